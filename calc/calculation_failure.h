@@ -1,0 +1,13 @@
+#pragma once
+
+namespace calc {
+
+// How a calculation stopped. The calculation never throws: this comes back as a value.
+enum class CalculationFailure {
+    None,
+    TypeMismatch,
+    DivisionByZero,
+    Overflow,
+};
+
+} // namespace calc

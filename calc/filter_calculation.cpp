@@ -1,0 +1,1 @@
+#include "calc/filter_calculation.h"
