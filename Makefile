@@ -1,9 +1,8 @@
-# The two commands of the README, plus the helpers the developers use.
+# The two commands of the README (run, test), plus the helpers the developers use.
 PRESET ?= dev
 BUILD  := build/$(PRESET)
-BIN    := $(BUILD)/app/ellittico
 
-.PHONY: all deps configure build test run bench assets screenshot package clean
+.PHONY: all deps configure build test test-dev test-asan run bench package clean
 
 all: build
 
@@ -16,14 +15,28 @@ configure: deps
 build: configure
 	cmake --build --preset $(PRESET)
 
-test: build
+# Every test twice: the normal build, then under AddressSanitizer and UndefinedBehaviorSanitizer.
+test: test-dev test-asan
+
+test-dev: build
 	QT_QPA_PLATFORM=offscreen ctest --preset $(PRESET)
 
+test-asan: deps
+	@cmake --preset asan >/dev/null
+	cmake --build --preset asan
+	QT_QPA_PLATFORM=offscreen ctest --preset asan
+
 run: build
-	$(BIN)
+	$(BUILD)/app/ellittico
 
 bench: build
 	$(BUILD)/bench/ellittico_bench
+
+package: deps
+	@cmake --preset release >/dev/null
+	cmake --build --preset release
+	cd build/release && cpack
+	@ls build/release/*.deb
 
 clean:
 	rm -rf build
