@@ -32,6 +32,11 @@ run: build
 bench: build
 	$(BUILD)/bench/ellittico_bench
 
+# Redraws the pictures into ui/assets/; commit what changes. The normal build never runs this.
+assets: configure
+	cmake --build --preset $(PRESET) --target ellittico_asset_generator
+	QT_QPA_PLATFORM=offscreen $(BUILD)/tools/asset_generator/ellittico_asset_generator ui/assets
+
 package: deps
 	@cmake --preset release >/dev/null
 	cmake --build --preset release

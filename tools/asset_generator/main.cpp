@@ -1,0 +1,101 @@
+// Draws every picture of ellittico and writes it into the directory given on the command line
+// (ui/assets/ of the source tree). Run by hand after changing a drawing; the build only embeds
+// the committed files.
+
+#include "tools/asset_generator/coil_chart_picture.h"
+#include "tools/asset_generator/picture_files.h"
+#include "tools/asset_generator/symbol_pictures.h"
+#include "tools/asset_generator/window_icons.h"
+
+#include <QDir>
+#include <QGuiApplication>
+#include <QImage>
+#include <QString>
+#include <QTextStream>
+
+#include <array>
+#include <functional>
+#include <utility>
+
+namespace {
+
+using namespace asset_generator;
+
+struct SymbolAsset {
+    const char* name;
+    std::function<QImage(int)> draw;
+};
+
+struct IconAsset {
+    const char* name;
+    WindowIcon icon;
+};
+
+class AssetWriter {
+public:
+    explicit AssetWriter(QString directory) : m_directory(std::move(directory)) {}
+
+    void write(const QString& fileName, const QByteArray& bytes) {
+        const QString path = QDir(m_directory).filePath(fileName);
+        if (writeFileIfChanged(path, bytes)) {
+            QTextStream(stdout) << path << '\n';
+        } else {
+            QTextStream(stderr) << "cannot write " << path << '\n';
+            m_failed = true;
+        }
+    }
+
+    [[nodiscard]] bool failed() const { return m_failed; }
+
+private:
+    QString m_directory;
+    bool m_failed = false;
+};
+
+} // namespace
+
+int main(int argc, char** argv) {
+    // Text needs the font machinery of a GUI application, but never a screen.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    const QGuiApplication application(argc, argv);
+
+    const QStringList arguments = QGuiApplication::arguments();
+    if (arguments.size() != 2) {
+        QTextStream(stderr) << "usage: " << arguments.value(0) << " OUTPUT-DIRECTORY\n";
+        return 2;
+    }
+    AssetWriter out(arguments[1]);
+
+    const std::array<SymbolAsset, 3> symbols{{
+        {"coil_symbol", coilSymbol},
+        {"capacitor_symbol_horizontal", capacitorSymbolHorizontal},
+        {"capacitor_symbol_vertical", capacitorSymbolVertical},
+    }};
+    for (const SymbolAsset& symbol : symbols) {
+        const QString name = QString::fromLatin1(symbol.name);
+        out.write(name + QStringLiteral(".png"), pngBytes(symbol.draw(1)));
+        out.write(name + QStringLiteral("@2x.png"), pngBytes(symbol.draw(2)));
+    }
+
+    // The window icons in 16 colours at the sizes a Windows icon file holds; above them the
+    // theme sizes are antialiased in full colour.
+    const std::array<IconAsset, 2> icons{{
+        {"main_window_icon", WindowIcon::Main},
+        {"coil_window_icon", WindowIcon::CoilChart},
+    }};
+    for (const IconAsset& icon : icons) {
+        const QString name = QString::fromLatin1(icon.name);
+        const auto drawn = [&](int size) { return windowIcon(icon.icon, size, size <= 32); };
+        out.write(name + QStringLiteral(".ico"), icoBytes({drawn(32), drawn(16)}));
+        out.write(name + QStringLiteral(".png"), pngBytes(drawn(32)));
+        out.write(name + QStringLiteral("@2x.png"), pngBytes(drawn(64)));
+        for (const int size : {16, 32, 48, 64, 128, 256})
+            out.write(name + QStringLiteral("-%1.png").arg(size), pngBytes(drawn(size)));
+    }
+
+    out.write(QStringLiteral("coil_chart.bmp"), greyBmpBytes(coilChart(1)));
+    out.write(QStringLiteral("coil_chart@2x.bmp"), greyBmpBytes(coilChart(2)));
+
+    return out.failed() ? 1 : 0;
+}

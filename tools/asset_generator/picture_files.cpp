@@ -1,0 +1,157 @@
+#include "tools/asset_generator/picture_files.h"
+
+#include "tools/asset_generator/standard_palette.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QImageWriter>
+
+#include <algorithm>
+#include <cstdint>
+
+namespace asset_generator {
+
+namespace {
+
+constexpr int dotsPerMetre = 3780; // 96 dots per inch
+
+void putU16(QByteArray& out, std::uint16_t v) {
+    out.append(static_cast<char>(v & 0xff));
+    out.append(static_cast<char>(v >> 8));
+}
+
+void putU32(QByteArray& out, std::uint32_t v) {
+    for (int shift = 0; shift < 32; shift += 8)
+        out.append(static_cast<char>((v >> shift) & 0xff));
+}
+
+void putBitmapInfoHeader(QByteArray& out, int width, int height, int bitsPerPixel, std::uint32_t imageBytes,
+                         std::uint32_t coloursUsed, bool withDensity) {
+    putU32(out, 40);
+    putU32(out, static_cast<std::uint32_t>(width));
+    putU32(out, static_cast<std::uint32_t>(height));
+    putU16(out, 1);
+    putU16(out, static_cast<std::uint16_t>(bitsPerPixel));
+    putU32(out, 0); // BI_RGB: uncompressed
+    putU32(out, imageBytes);
+    putU32(out, withDensity ? dotsPerMetre : 0);
+    putU32(out, withDensity ? dotsPerMetre : 0);
+    putU32(out, coloursUsed);
+    putU32(out, 0);
+}
+
+int paddedRowBytes(int bits) { return (bits + 31) / 32 * 4; }
+
+} // namespace
+
+QByteArray greyBmpBytes(const QImage& grey) {
+    const QImage image = grey.convertToFormat(QImage::Format_Grayscale8);
+    const int rowBytes = paddedRowBytes(image.width() * 8);
+    const auto pixelBytes = static_cast<std::uint32_t>(rowBytes * image.height());
+    constexpr std::uint32_t headerBytes = 14 + 40 + 256 * 4;
+
+    QByteArray out;
+    out.reserve(static_cast<qsizetype>(headerBytes + pixelBytes));
+    out.append("BM", 2);
+    putU32(out, headerBytes + pixelBytes);
+    putU32(out, 0);
+    putU32(out, headerBytes);
+    putBitmapInfoHeader(out, image.width(), image.height(), 8, pixelBytes, 256, true);
+    for (int level = 0; level < 256; ++level) {
+        const auto c = static_cast<char>(level);
+        out.append(c).append(c).append(c).append('\0');
+    }
+    for (int y = image.height() - 1; y >= 0; --y) {
+        QByteArray row(rowBytes, '\0');
+        std::copy_n(image.constScanLine(y), image.width(), row.data());
+        out.append(row);
+    }
+    return out;
+}
+
+QByteArray icoBytes(const std::vector<QImage>& images) {
+    std::vector<QByteArray> bodies;
+    for (const QImage& source : images) {
+        const QImage image = source.convertToFormat(QImage::Format_ARGB32);
+        const int w = image.width();
+        const int h = image.height();
+        const int colourRow = paddedRowBytes(w * 4);
+        const int maskRow = paddedRowBytes(w);
+
+        QByteArray colours;
+        QByteArray mask;
+        for (int y = h - 1; y >= 0; --y) {
+            QByteArray colourLine(colourRow, '\0');
+            QByteArray maskLine(maskRow, '\0');
+            const auto* pixels = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+            for (int x = 0; x < w; ++x) {
+                // Transparent pixels: colour 0 under a set mask bit, so the screen shows through.
+                const bool transparent = qAlpha(pixels[x]) < 128;
+                const int index = transparent ? 0 : nearestStandardColour(pixels[x]);
+                colourLine[x / 2] = static_cast<char>(colourLine[x / 2] | (x % 2 == 0 ? index << 4 : index));
+                if (transparent)
+                    maskLine[x / 8] = static_cast<char>(maskLine[x / 8] | (0x80 >> (x % 8)));
+            }
+            colours.append(colourLine);
+            mask.append(maskLine);
+        }
+
+        QByteArray body;
+        // An icon's bitmap header counts the colour rows and the mask rows together.
+        putBitmapInfoHeader(body, w, 2 * h, 4, static_cast<std::uint32_t>(colours.size() + mask.size()), 16, false);
+        for (const QRgb c : standardPalette()) {
+            body.append(static_cast<char>(qBlue(c))).append(static_cast<char>(qGreen(c)));
+            body.append(static_cast<char>(qRed(c))).append('\0');
+        }
+        body.append(colours).append(mask);
+        bodies.push_back(body);
+    }
+
+    QByteArray out;
+    putU16(out, 0);
+    putU16(out, 1); // icon, not cursor
+    putU16(out, static_cast<std::uint16_t>(images.size()));
+    auto offset = static_cast<std::uint32_t>(6 + 16 * images.size());
+    for (std::size_t i = 0; i < images.size(); ++i) {
+        out.append(static_cast<char>(images[i].width() & 0xff));
+        out.append(static_cast<char>(images[i].height() & 0xff));
+        out.append(static_cast<char>(16));
+        out.append('\0');
+        putU16(out, 1);
+        putU16(out, 4);
+        putU32(out, static_cast<std::uint32_t>(bodies[i].size()));
+        putU32(out, offset);
+        offset += static_cast<std::uint32_t>(bodies[i].size());
+    }
+    for (const QByteArray& body : bodies)
+        out.append(body);
+    return out;
+}
+
+QByteArray pngBytes(const QImage& image) {
+    QImage copy = image;
+    copy.setDotsPerMeterX(dotsPerMetre);
+    copy.setDotsPerMeterY(dotsPerMetre);
+    for (const QString& key : copy.textKeys())
+        copy.setText(key, QString());
+
+    QByteArray out;
+    QBuffer buffer(&out);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "png");
+    writer.setCompression(100);
+    writer.write(copy);
+    return out;
+}
+
+bool writeFileIfChanged(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    if (file.open(QIODevice::ReadOnly) && file.readAll() == bytes)
+        return true;
+    file.close();
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return false;
+    return file.write(bytes) == bytes.size() && file.flush();
+}
+
+} // namespace asset_generator

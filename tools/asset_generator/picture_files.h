@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QByteArray>
+#include <QImage>
+#include <QString>
+
+#include <vector>
+
+namespace asset_generator {
+
+// The BMP and icon bytes are laid out here rather than by Qt's writers, whose choices of header
+// fields are not ours to fix; PNG goes through Qt with everything that could vary pinned. The
+// pictures must come out byte for byte the same on every run.
+
+// An uncompressed 8-bit BMP: palette entry i is grey level i, rows bottom-up.
+[[nodiscard]] QByteArray greyBmpBytes(const QImage& grey);
+
+// A Windows icon holding each image as a 4-bit bitmap in the standard palette with an AND mask.
+// The images must already be in that palette (opaque palette colours or fully transparent).
+[[nodiscard]] QByteArray icoBytes(const std::vector<QImage>& images);
+
+// A PNG with no text, time or gamma chunks and a fixed density.
+[[nodiscard]] QByteArray pngBytes(const QImage& image);
+
+// Writes the file only when its bytes differ, so unchanged pictures keep their dates.
+bool writeFileIfChanged(const QString& path, const QByteArray& bytes);
+
+} // namespace asset_generator
