@@ -18,6 +18,7 @@ struct ParsedNumber {
 // Grammar: [blanks] [+|-] digits-with-at-most-one-separator [(e|E) [+|-] digits] [blanks],
 // at least one mantissa digit; blanks are space and tab. Anything else is TypeMismatch;
 // a value beyond the double range is Overflow; one below it rounds (to zero if need be).
+// The separator may be several bytes (a UTF-8 character); an empty one stands for '.'.
 [[nodiscard]] ParsedNumber parseNumberText(std::string_view text, std::string_view decimalSeparator);
 
 // Writes a value as C's "%.15G" would, with the given decimal separator and no grouping;
