@@ -2,7 +2,7 @@
 PRESET ?= dev
 BUILD  := build/$(PRESET)
 
-.PHONY: all deps configure build test test-dev test-asan run bench package clean
+.PHONY: all deps configure build test test-dev test-asan run bench assets screenshot package clean
 
 all: build
 
@@ -36,6 +36,10 @@ bench: build
 assets: configure
 	cmake --build --preset $(PRESET) --target ellittico_asset_generator
 	QT_QPA_PLATFORM=offscreen $(BUILD)/tools/asset_generator/ellittico_asset_generator ui/assets
+
+# Redraws the README's pictures of the windows into docs/, after "Calcola", in an Italian locale.
+screenshot: build
+	LC_ALL=it_IT.UTF-8 $(BUILD)/tools/screenshot/ellittico_screenshot --calculate docs
 
 package: deps
 	@cmake --preset release >/dev/null

@@ -1,0 +1,100 @@
+// Start-up time and peak memory of the calculator's main window beside a bare Qt window of the
+// same kind. Each run is a fresh process (the probe), timed from spawn to the line it prints once
+// its window has painted its first frame; the two kinds alternate so that drift hits both alike.
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+extern char** environ;
+
+namespace {
+
+struct Run {
+    double milliseconds = 0.0;
+    long peakKilobytes = 0;
+};
+
+Run runProbe(const char* probePath, const char* kind) {
+    int pipeEnds[2];
+    if (pipe(pipeEnds) != 0) {
+        std::perror("pipe");
+        std::exit(1);
+    }
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], STDOUT_FILENO);
+    posix_spawn_file_actions_addclose(&actions, pipeEnds[0]);
+
+    char* argv[] = {const_cast<char*>(probePath), const_cast<char*>(kind), nullptr};
+    const auto start = std::chrono::steady_clock::now();
+    pid_t child = 0;
+    if (posix_spawn(&child, probePath, &actions, nullptr, argv, environ) != 0) {
+        std::perror("posix_spawn");
+        std::exit(1);
+    }
+    close(pipeEnds[1]);
+    char byte = 0;
+    const ssize_t got = read(pipeEnds[0], &byte, 1);
+    const auto painted = std::chrono::steady_clock::now();
+    close(pipeEnds[0]);
+    posix_spawn_file_actions_destroy(&actions);
+
+    int status = 0;
+    rusage usage{};
+    wait4(child, &status, 0, &usage);
+    if (got != 1 || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+        std::fprintf(stderr, "probe '%s' failed (status %d)\n", kind, status);
+        std::exit(1);
+    }
+    return {std::chrono::duration<double, std::milli>(painted - start).count(), usage.ru_maxrss};
+}
+
+template <typename T> T median(std::vector<T> values) {
+    std::sort(values.begin(), values.end());
+    const std::size_t mid = values.size() / 2;
+    return values.size() % 2 ? values[mid] : (values[mid - 1] + values[mid]) / 2;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: %s PROBE [RUNS]\n", argv[0]);
+        return 2;
+    }
+    const int runs = argc > 2 ? std::atoi(argv[2]) : 20;
+    setenv("QT_QPA_PLATFORM", "offscreen", 1);
+
+    runProbe(argv[1], "bare"); // warm the file cache for both before measuring
+    runProbe(argv[1], "form1");
+
+    std::vector<double> formTimes, bareTimes;
+    std::vector<long> formMemory, bareMemory;
+    for (int i = 0; i < runs; ++i) {
+        const Run form = runProbe(argv[1], "form1");
+        const Run bare = runProbe(argv[1], "bare");
+        formTimes.push_back(form.milliseconds);
+        formMemory.push_back(form.peakKilobytes);
+        bareTimes.push_back(bare.milliseconds);
+        bareMemory.push_back(bare.peakKilobytes);
+    }
+
+    const double formTime = median(formTimes), bareTime = median(bareTimes);
+    const long formPeak = median(formMemory), barePeak = median(bareMemory);
+    std::printf("start-up to first painted frame, median of %d runs each (offscreen)\n", runs);
+    std::printf("  Form1:          %8.1f ms   peak memory %7ld KiB\n", formTime, formPeak);
+    std::printf("  bare QMainWindow:%7.1f ms   peak memory %7ld KiB\n", bareTime, barePeak);
+    std::printf("  ratio time %.3f (aim <= 1.15), ratio peak memory %.3f (aim <= 1.2)\n",
+                formTime / bareTime, static_cast<double>(formPeak) / static_cast<double>(barePeak));
+    return 0;
+}

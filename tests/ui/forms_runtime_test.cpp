@@ -1,0 +1,116 @@
+#include "widget_test_fixture.h"
+
+#include "ui/forms_runtime.h"
+
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QWidget>
+
+#include <stdexcept>
+
+namespace {
+
+// Counts the close events a window is sent.
+class CloseCounter final : public QObject {
+public:
+    int closes = 0;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Close)
+            ++closes;
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+class FailingHandler final : public QObject {
+protected:
+    bool event(QEvent* event) override
+    {
+        if (event->type() == QEvent::User)
+            throw std::runtime_error("handler gave up");
+        return QObject::event(event);
+    }
+};
+
+} // namespace
+
+class FormsRuntimeTest final : public QObject {
+    Q_OBJECT
+
+private slots:
+    void writtenTextIsHeldExactly_data();
+    void writtenTextIsHeldExactly();
+    void endClosesEveryWindowWithoutAsking();
+    void unhandledFailureIsReportedThenEnds();
+};
+
+void FormsRuntimeTest::writtenTextIsHeldExactly_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::newRow("number") << "22.8965517241379";
+    QTest::newRow("accents and micro") << QStringLiteral("capacità 0,5 µH");
+    QTest::newRow("blanks kept") << "  35 ";
+    // Beyond the 32767 characters a Qt box keeps by default.
+    QTest::newRow("long") << QString(100000, QLatin1Char('7'));
+}
+
+void FormsRuntimeTest::writtenTextIsHeldExactly()
+{
+    QFETCH(QString, text);
+
+    ui::MainWindow window;
+    auto* box = window.findChild<QLineEdit*>(QStringLiteral("Text4"));
+    ui::forms::writeText(*box, text.toStdString());
+    QCOMPARE(QString::fromStdString(ui::forms::readText(*box)), text);
+    QCOMPARE(box->cursorPosition(), 0);
+
+    // Typed texts are not cut short either.
+    auto* input = window.findChild<QLineEdit*>(QStringLiteral("Text1"));
+    input->clear();
+    input->insert(text);
+    QCOMPARE(QString::fromStdString(ui::forms::readText(*input)), text);
+}
+
+void FormsRuntimeTest::endClosesEveryWindowWithoutAsking()
+{
+    QWidget first;
+    QWidget second;
+    CloseCounter counter;
+    first.installEventFilter(&counter);
+    second.installEventFilter(&counter);
+    first.show();
+    second.show();
+    QSignalSpy quitting(qApp, &QCoreApplication::aboutToQuit);
+
+    QTimer::singleShot(0, [] { ui::forms::end(); });
+    QTimer::singleShot(5000, [] { QCoreApplication::exit(99); }); // the watchdog
+    QCOMPARE(QApplication::exec(), EXIT_SUCCESS);
+
+    QCOMPARE(quitting.count(), 1);
+    QVERIFY(!first.isVisible());
+    QVERIFY(!second.isVisible());
+    QCOMPARE(counter.closes, 0);
+}
+
+void FormsRuntimeTest::unhandledFailureIsReportedThenEnds()
+{
+    ui::MainWindow window;
+    window.show();
+    FailingHandler handler;
+    const ui::test::ModalBoxAnswerer boxes;
+
+    QCoreApplication::postEvent(&handler, new QEvent(QEvent::User));
+    QTimer::singleShot(5000, [] { QCoreApplication::exit(99); });
+    QCOMPARE(QApplication::exec(), EXIT_FAILURE);
+
+    QCOMPARE(boxes.seen().size(), 1);
+    QCOMPARE(boxes.seen().front().icon, QMessageBox::Critical);
+    QCOMPARE(boxes.seen().front().title, ui::MainWindow::title());
+    QVERIFY(boxes.seen().front().text.contains(QLatin1String("handler gave up")));
+    QVERIFY(!window.isVisible());
+}
+
+ELLITTICO_UI_TEST_MAIN(FormsRuntimeTest)
+#include "forms_runtime_test.moc"

@@ -1,0 +1,75 @@
+// Renders the program's windows offscreen into PNG files, the pictures of the README.
+//   ellittico_screenshot [--calculate] DIRECTORY
+// writes DIRECTORY/form1.png (the main window, after "Calcola" with --calculate) and
+// DIRECTORY/form2.png (the coil chart window, as "Costruire bobine" opens it).
+// QT_SCALE_FACTOR=2 gives the pictures of a high-DPI screen.
+
+#include "ui/form_pictures.h"
+#include "ui/forms_application.h"
+#include "ui/main_window.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCommandLineParser>
+#include <QDir>
+#include <QPushButton>
+#include <QWidget>
+
+#include <cstdio>
+
+namespace {
+
+bool save(QWidget& window, const QDir& directory, const QString& fileName)
+{
+    const QString path = directory.filePath(fileName);
+    if (!window.grab().save(path)) {
+        std::fprintf(stderr, "ellittico_screenshot: cannot write %s\n", qPrintable(path));
+        return false;
+    }
+    std::printf("%s\n", qPrintable(path));
+    return true;
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    ui::FormsApplication application(argc, argv);
+    ui::FormsApplication::setApplicationName(QStringLiteral("ellittico"));
+    ui::FormsApplication::setApplicationDisplayName(ui::MainWindow::title());
+    ui::FormsApplication::setWindowIcon(ui::loadIcon(QStringLiteral(":/main_window_icon.png")));
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("Renders the windows of ellittico into PNG files."));
+    parser.addHelpOption();
+    const QCommandLineOption calculate(QStringLiteral("calculate"),
+                                       QStringLiteral("Press \"Calcola\" with the default inputs first."));
+    parser.addOption(calculate);
+    parser.addPositionalArgument(QStringLiteral("directory"), QStringLiteral("Where the pictures go."));
+    parser.process(application);
+    if (parser.positionalArguments().size() != 1)
+        parser.showHelp(2);
+    const QDir directory(parser.positionalArguments().front());
+    if (!directory.mkpath(QStringLiteral("."))) {
+        std::fprintf(stderr, "ellittico_screenshot: cannot make %s\n", qPrintable(directory.path()));
+        return 1;
+    }
+
+    ui::MainWindow form1;
+    form1.show();
+    if (parser.isSet(calculate))
+        form1.findChild<QPushButton*>(QStringLiteral("Command1"))->click();
+    ui::FormsApplication::processEvents();
+    if (!save(form1, directory, QStringLiteral("form1.png")))
+        return 1;
+
+    form1.findChild<QAction*>(QStringLiteral("bob"))->trigger();
+    ui::FormsApplication::processEvents();
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (window->objectName() == QLatin1String("Form2") && window->isVisible())
+            return save(*window, directory, QStringLiteral("form2.png")) ? 0 : 1;
+    }
+    std::fprintf(stderr, "ellittico_screenshot: \"Costruire bobine\" opened no window\n");
+    return 1;
+}

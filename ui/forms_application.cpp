@@ -1,0 +1,43 @@
+#include "ui/forms_application.h"
+
+#include "ui/form_fonts.h"
+#include "ui/forms_runtime.h"
+
+#include <exception>
+#include <new>
+
+namespace ui {
+
+FormsApplication::FormsApplication(int& argc, char** argv)
+    : QApplication(argc, argv)
+{
+    installFontSubstitutes();
+    // The program ends when its last window closes, whichever that is.
+    setQuitOnLastWindowClosed(true);
+}
+
+bool FormsApplication::notify(QObject* receiver, QEvent* event)
+{
+    QString description;
+    try {
+        return QApplication::notify(receiver, event);
+    } catch (const std::bad_alloc&) {
+        description = QStringLiteral("Memoria esaurita");
+    } catch (const std::exception& failure) {
+        description = QStringLiteral("Errore non gestito: %1").arg(QString::fromLocal8Bit(failure.what()));
+    } catch (...) {
+        description = QStringLiteral("Errore non gestito");
+    }
+
+    // A failure while the first one is being reported must not stack a box on the box.
+    if (m_reportingFailure) {
+        forms::end(EXIT_FAILURE);
+        return false;
+    }
+    m_reportingFailure = true;
+    forms::reportUnhandledFailure(description);
+    m_reportingFailure = false;
+    return false;
+}
+
+} // namespace ui

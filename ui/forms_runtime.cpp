@@ -1,0 +1,97 @@
+#include "ui/forms_runtime.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QLocale>
+#include <QMessageBox>
+#include <QWidget>
+
+namespace ui::forms {
+
+namespace {
+
+void showMessageBox(QWidget* owner, QMessageBox::Icon icon, const QString& text)
+{
+    QMessageBox box(icon, QGuiApplication::applicationDisplayName(), text, QMessageBox::Ok, owner);
+    box.setWindowModality(Qt::ApplicationModal);
+    box.exec();
+}
+
+} // namespace
+
+std::string readText(const QLineEdit& box)
+{
+    return box.text().toStdString();
+}
+
+std::string readText(const QComboBox& box)
+{
+    return box.currentText().toStdString();
+}
+
+void writeText(QLineEdit& box, std::string_view text)
+{
+    box.setText(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+    // A number longer than its box shows its leading digits, not its tail.
+    box.setCursorPosition(0);
+}
+
+std::string regionalDecimalSeparator()
+{
+    return QLocale::system().decimalPoint().toStdString();
+}
+
+QString runTimeErrorText(calc::CalculationFailure failure)
+{
+    switch (failure) {
+    case calc::CalculationFailure::TypeMismatch:
+        return QStringLiteral("Tipo non corrispondente");
+    case calc::CalculationFailure::DivisionByZero:
+        return QStringLiteral("Divisione per zero");
+    case calc::CalculationFailure::Overflow:
+        return QStringLiteral("Overflow");
+    case calc::CalculationFailure::None:
+        break;
+    }
+    return {};
+}
+
+void showInformation(QWidget* owner, const QString& text)
+{
+    showMessageBox(owner, QMessageBox::Information, text);
+}
+
+void showError(QWidget* owner, const QString& text)
+{
+    showMessageBox(owner, QMessageBox::Critical, text);
+}
+
+void showModeless(QWidget& window, const QRect& storedGeometry)
+{
+    // A minimised window is still open (isVisible() stays true); only a closed one reloads.
+    if (!window.isVisible()) {
+        window.setWindowState(Qt::WindowNoState);
+        window.setGeometry(storedGeometry);
+        window.show();
+    }
+    window.raise();
+    window.activateWindow();
+}
+
+void end(int exitCode)
+{
+    // hide() sends no close event, so no window gets a say.
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    for (QWidget* window : windows)
+        window->hide();
+    QCoreApplication::exit(exitCode);
+}
+
+void reportUnhandledFailure(const QString& description)
+{
+    showError(QApplication::activeWindow(), description);
+    end(EXIT_FAILURE);
+}
+
+} // namespace ui::forms

@@ -1,0 +1,13 @@
+#pragma once
+
+namespace ui {
+
+// Forms are laid out in twips; 15 twips make one device-independent pixel (96 dpi). Qt's
+// high-DPI scaling takes it from there, so everything keeps its proportions on any screen.
+// Every length of the windows' tables passes through here, font sizes included (20 twips a point).
+[[nodiscard]] constexpr int twipsToPixels(int twips)
+{
+    return (twips + 7) / 15;
+}
+
+} // namespace ui
