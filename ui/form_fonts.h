@@ -16,7 +16,7 @@ inline constexpr FormFont defaultFormFont{"MS Sans Serif", 165, false}; // 8.25 
 inline constexpr FormFont boldFormFont{"MS Sans Serif", 165, true};
 
 // Maps the families the windows name to installed fonts of the same kind, chosen so that every
-// caption fits its label as on the original screen. Called once by the application object.
+// caption fits its label. Called once by the application object.
 void installFontSubstitutes();
 
 [[nodiscard]] QFont toQFont(const FormFont& font);

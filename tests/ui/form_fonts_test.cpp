@@ -9,8 +9,8 @@
 
 #include <memory>
 
-// The substitutes must keep every caption inside its label as on the original screen: one line
-// each, but for Label7's two, and nothing cut off.
+// The substitutes must keep every caption inside its label: one line each, but for Label7's two,
+// and nothing cut off.
 class FormFontsTest final : public QObject {
     Q_OBJECT
 
