@@ -1,9 +1,9 @@
 // One start of a window for the start-up benchmark: "form1" starts as the program does, "bare" a
 // plain Qt window of the same kind. Prints one line once the window has painted its first frame.
 
-#include "ui/form_pictures.h"
 #include "ui/forms_application.h"
 #include "ui/main_window.h"
+#include "ui/program_identity.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -41,9 +41,7 @@ private:
 
 int runForm1(int argc, char** argv) {
     ui::FormsApplication application(argc, argv);
-    ui::FormsApplication::setApplicationName(QStringLiteral("ellittico"));
-    ui::FormsApplication::setApplicationDisplayName(ui::MainWindow::title());
-    ui::FormsApplication::setWindowIcon(ui::loadIcon(QStringLiteral(":/main_window_icon.png")));
+    ui::setProgramIdentity();
 
     ui::MainWindow form1;
     FirstPaintWatch watch;

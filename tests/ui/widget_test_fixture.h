@@ -5,6 +5,7 @@
 
 #include "ui/forms_application.h"
 #include "ui/main_window.h"
+#include "ui/program_identity.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -65,8 +66,7 @@ private:
     {                                                                                              \
         qputenv("QT_QPA_PLATFORM", "offscreen");                                                   \
         ui::FormsApplication application(argc, argv);                                              \
-        ui::FormsApplication::setApplicationName(QStringLiteral("ellittico"));                     \
-        ui::FormsApplication::setApplicationDisplayName(ui::MainWindow::title());                  \
+        ui::setProgramIdentity();                                                                  \
         TestObject test;                                                                           \
         QTEST_SET_MAIN_SOURCE_PATH                                                                 \
         return QTest::qExec(&test, argc, argv);                                                    \

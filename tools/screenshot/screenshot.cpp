@@ -4,9 +4,9 @@
 // DIRECTORY/form2.png (the coil chart window, as "Costruire bobine" opens it).
 // QT_SCALE_FACTOR=2 gives the pictures of a high-DPI screen.
 
-#include "ui/form_pictures.h"
 #include "ui/forms_application.h"
 #include "ui/main_window.h"
+#include "ui/program_identity.h"
 
 #include <QAction>
 #include <QApplication>
@@ -36,9 +36,7 @@ int main(int argc, char* argv[])
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     ui::FormsApplication application(argc, argv);
-    ui::FormsApplication::setApplicationName(QStringLiteral("ellittico"));
-    ui::FormsApplication::setApplicationDisplayName(ui::MainWindow::title());
-    ui::FormsApplication::setWindowIcon(ui::loadIcon(QStringLiteral(":/main_window_icon.png")));
+    ui::setProgramIdentity();
 
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("Renders the windows of ellittico into PNG files."));

@@ -1,0 +1,17 @@
+#include "ui/program_identity.h"
+
+#include "ui/form_pictures.h"
+#include "ui/main_window.h"
+
+#include <QApplication>
+
+namespace ui {
+
+void setProgramIdentity()
+{
+    QApplication::setApplicationName(QStringLiteral("ellittico"));
+    QApplication::setApplicationDisplayName(MainWindow::title());
+    QApplication::setWindowIcon(loadIcon(QStringLiteral(":/main_window_icon.png")));
+}
+
+} // namespace ui
