@@ -362,3 +362,40 @@ TEST(IconPng, TheWindowSizeIsTheThirtyTwoPixelPicture) {
 }
 
 } // namespace
+
+namespace {
+
+std::uint32_t bigEndianU32(const QByteArray& b, qsizetype at) {
+    std::uint32_t v = 0;
+    for (int i = 0; i < 4; ++i)
+        v = (v << 8) | static_cast<std::uint8_t>(b.at(at + i));
+    return v;
+}
+
+} // namespace
+
+// The macOS bundle icon is not embedded: the bundle carries the file itself.
+TEST(BundleIconFile, HoldsEachSizeItsTypeNamesAsPng) {
+    QFile file(QStringLiteral(ELLITTICO_ASSET_DIR "/main_window_icon.icns"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray icns = file.readAll();
+    ASSERT_GE(icns.size(), 8);
+    EXPECT_EQ(icns.left(4), QByteArray("icns"));
+    EXPECT_EQ(bigEndianU32(icns, 4), static_cast<std::uint32_t>(icns.size()));
+
+    const std::vector<std::pair<QByteArray, int>> expected{
+        {"icp4", 16}, {"icp5", 32}, {"icp6", 64}, {"ic07", 128},
+        {"ic08", 256}, {"ic11", 32}, {"ic12", 64}, {"ic13", 256}};
+    std::vector<std::pair<QByteArray, int>> found;
+    for (qsizetype at = 8; at + 8 <= icns.size();) {
+        const std::uint32_t length = bigEndianU32(icns, at + 4);
+        ASSERT_GE(length, 8u);
+        ASSERT_LE(at + length, static_cast<std::uint64_t>(icns.size()));
+        const QImage image = QImage::fromData(icns.mid(at + 8, length - 8), "PNG");
+        ASSERT_FALSE(image.isNull()) << icns.mid(at, 4).toStdString();
+        EXPECT_EQ(image.width(), image.height());
+        found.emplace_back(icns.mid(at, 4), image.width());
+        at += length;
+    }
+    EXPECT_EQ(found, expected);
+}

@@ -108,11 +108,10 @@ void MainWindowRenderingTest::pictureLeadMeetsItsWire_data()
     QTest::addColumn<int>("length");
     QTest::addColumn<int>("wire");         // where the wire runs, along the same line
 
-    // Image2(0) (1320, 6120 twips, 375 x 735): its upper lead at 40 % of the width meets the input
-    // node at x = 96.
+    // Image2(0) (1320, 6120 twips, 375 x 735): its upper lead meets the input node at x = 96.
     QTest::newRow("C1 on the input node") << QPoint(88, 412) << QPoint(1, 0) << 25 << 96;
     QTest::newRow("C3 on the middle node") << QPoint(208, 412) << QPoint(1, 0) << 25 << 216;
-    // Image3(0) (1920, 5640, 1095 x 375): its left lead at 40 % of the height meets y = 384.
+    // Image3(0) (1920, 5640, 1095 x 375): its left lead meets the lower rail at y = 384.
     QTest::newRow("C2 on the lower rail") << QPoint(130, 376) << QPoint(0, 1) << 25 << 384;
     // Image1(0) (1800, 5040, 1215 x 495): its left lead meets the upper rail at y = 352.
     QTest::newRow("L2 on the upper rail") << QPoint(123, 336) << QPoint(0, 1) << 33 << 352;

@@ -93,6 +93,17 @@ int main(int argc, char** argv) {
         for (const int size : {16, 32, 48, 64, 128, 256})
             out.write(name + QStringLiteral("-%1.png").arg(size), pngBytes(drawn(size)));
     }
+    // The macOS bundle's icon: icp4 to ic08 are 16 to 256 pixels, ic11 to ic13 the 2x of 16, 32
+    // and 128.
+    out.write(QStringLiteral("main_window_icon.icns"),
+              icnsBytes({{"icp4", windowIcon(WindowIcon::Main, 16, false)},
+                         {"icp5", windowIcon(WindowIcon::Main, 32, false)},
+                         {"icp6", windowIcon(WindowIcon::Main, 64, false)},
+                         {"ic07", windowIcon(WindowIcon::Main, 128, false)},
+                         {"ic08", windowIcon(WindowIcon::Main, 256, false)},
+                         {"ic11", windowIcon(WindowIcon::Main, 32, false)},
+                         {"ic12", windowIcon(WindowIcon::Main, 64, false)},
+                         {"ic13", windowIcon(WindowIcon::Main, 256, false)}}));
 
     out.write(QStringLiteral("coil_chart.bmp"), greyBmpBytes(coilChart(1)));
     out.write(QStringLiteral("coil_chart@2x.bmp"), greyBmpBytes(coilChart(2)));

@@ -25,6 +25,12 @@ void putU32(QByteArray& out, std::uint32_t v) {
         out.append(static_cast<char>((v >> shift) & 0xff));
 }
 
+// The icns container is big-endian, unlike the Windows formats.
+void putU32BigEndian(QByteArray& out, std::uint32_t v) {
+    for (int shift = 24; shift >= 0; shift -= 8)
+        out.append(static_cast<char>((v >> shift) & 0xff));
+}
+
 void putBitmapInfoHeader(QByteArray& out, int width, int height, int bitsPerPixel, std::uint32_t imageBytes,
                          std::uint32_t coloursUsed, bool withDensity) {
     putU32(out, 40);
@@ -67,6 +73,19 @@ QByteArray greyBmpBytes(const QImage& grey) {
         out.append(row);
     }
     return out;
+}
+
+QByteArray icnsBytes(const std::vector<IcnsEntry>& entries) {
+    QByteArray body;
+    for (const IcnsEntry& entry : entries) {
+        const QByteArray png = pngBytes(entry.image);
+        body.append(entry.type, 4);
+        putU32BigEndian(body, static_cast<std::uint32_t>(8 + png.size()));
+        body.append(png);
+    }
+    QByteArray out("icns");
+    putU32BigEndian(out, static_cast<std::uint32_t>(8 + body.size()));
+    return out + body;
 }
 
 QByteArray icoBytes(const std::vector<QImage>& images) {

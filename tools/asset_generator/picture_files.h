@@ -19,6 +19,13 @@ namespace asset_generator {
 // The images must already be in that palette (opaque palette colours or fully transparent).
 [[nodiscard]] QByteArray icoBytes(const std::vector<QImage>& images);
 
+// A macOS icon file: each entry a PNG under the type code that names its pixel size.
+struct IcnsEntry {
+    const char* type; // e.g. "ic07" for 128 x 128
+    QImage image;
+};
+[[nodiscard]] QByteArray icnsBytes(const std::vector<IcnsEntry>& entries);
+
 // A PNG with no text, time or gamma chunks and a fixed density.
 [[nodiscard]] QByteArray pngBytes(const QImage& image);
 
