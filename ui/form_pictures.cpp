@@ -33,14 +33,17 @@ QPixmap loadPicture(const QString& resource, qreal devicePixelRatio)
 
 QIcon loadIcon(const QString& resource)
 {
+    // Title bars, task bars and window switchers ask for 64 pixels at most; the larger sizes are
+    // for the desktop's icon theme, and a window icon decodes every file it is given at once.
     QIcon icon;
-    constexpr std::array sizes{16, 20, 22, 24, 32, 40, 48, 64, 96, 128, 256};
+    constexpr std::array sizes{16, 32, 48, 64};
     for (const int size : sizes) {
         const QString sized = withSuffix(resource, QStringLiteral("-%1").arg(size));
         if (QFile::exists(sized))
             icon.addFile(sized, QSize(size, size));
     }
-    if (QFile::exists(resource))
+    // The plain file (and its @2x twin) only where no sized ones exist: they hold the same pictures.
+    if (icon.isNull() && QFile::exists(resource))
         icon.addFile(resource);
     return icon;
 }

@@ -11,8 +11,8 @@ namespace ui {
 // crisp; a missing picture gives a null pixmap.
 [[nodiscard]] QPixmap loadPicture(const QString& resource, qreal devicePixelRatio);
 
-// A window icon with every size the assets carry (":/main_window_icon.png" and its "-16.png" to
-// "-256.png" siblings).
+// A window icon from the sizes of the assets a window shows (":/main_window_icon.png" and its
+// "-16.png" to "-64.png" siblings).
 [[nodiscard]] QIcon loadIcon(const QString& resource);
 
 } // namespace ui
