@@ -11,6 +11,8 @@ void setProgramIdentity()
 {
     QApplication::setApplicationName(QStringLiteral("ellittico"));
     QApplication::setApplicationDisplayName(MainWindow::title());
+    // Wayland shells find the program's desktop entry, and with it its icon, by this name.
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.ellittico.ellittico"));
     QApplication::setWindowIcon(loadIcon(QStringLiteral(":/main_window_icon.png")));
 }
 
