@@ -9,7 +9,7 @@ namespace ui {
 
 namespace {
 
-constexpr WindowSettings form2{"Form2", "induttori", 1770, 1860, 5565, 7995,
+constexpr WindowSettings form2{"Form2", "induttori", {1770, 1860, 5565, 7995},
                                ":/coil_window_icon.png"};
 constexpr const char* chartPicture = ":/coil_chart.bmp";
 

@@ -40,8 +40,7 @@ void paint(QPainter& painter, const DrawnOutline& outline, const QPalette& palet
     // The 1-pixel outline runs along the rectangle's outermost pixels; a wider border spreads
     // evenly to both sides of it. Filled bands stay exact at any device pixel ratio.
     const int half = (outline.borderPixels - 1) / 2;
-    const QRect path(twipsToPixels(outline.left), twipsToPixels(outline.top),
-                     twipsToPixels(outline.width), twipsToPixels(outline.height));
+    const QRect path = twipsToPixels(outline.place);
     const QRect outer = path.adjusted(-half, -half, half, half);
     const int band = outline.borderPixels;
     const QColor colour = resolveColour(outline.colour, palette);

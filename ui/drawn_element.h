@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/form_colour.h"
+#include "ui/twips.h"
 
 #include <variant>
 
@@ -22,10 +23,7 @@ struct DrawnLine {
 // A rectangle outline without fill (twips); a border wider than a pixel is centred on the edge.
 struct DrawnOutline {
     const char* name;
-    int left;
-    int top;
-    int width;
-    int height;
+    TwipsRect place;
     int borderPixels = 1;
     FormColour colour = SystemColour::WindowText;
 };

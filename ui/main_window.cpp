@@ -36,16 +36,11 @@ const char* const informationText =
     "il valore in DB a parità di frequenza. Il risultato saranno i valori delle capacità e delle "
     "induttanze necessarie alla realizzazione di tale filtro. Buon lavoro.";
 
-QRect twipsRect(int left, int top, int width, int height)
-{
-    return {twipsToPixels(left), twipsToPixels(top), twipsToPixels(width), twipsToPixels(height)};
-}
-
 void addLabel(QWidget& parent, const layout::LabelRow& row)
 {
     auto* label = new QLabel(QString::fromUtf8(row.caption), &parent);
     label->setObjectName(QString::fromLatin1(row.name));
-    label->setGeometry(twipsRect(row.left, row.top, row.width, row.height));
+    label->setGeometry(twipsToPixels(row.place));
     // Plain text: no access keys, no markup. Wrapped between words and cut off at the bottom.
     label->setTextFormat(Qt::PlainText);
     label->setWordWrap(true);
@@ -69,7 +64,7 @@ void addPicture(QWidget& parent, const layout::PictureRow& row)
 {
     auto* picture = new StretchedPicture(QString::fromLatin1(row.resource), &parent);
     picture->setObjectName(QString::fromLatin1(row.name));
-    picture->setGeometry(twipsRect(row.left, row.top, row.width, row.height));
+    picture->setGeometry(twipsToPixels(row.place));
 }
 
 QLineEdit* makeTextBox(const layout::ControlRow& row, QWidget& parent)
@@ -125,7 +120,7 @@ QWidget* makeControl(const layout::ControlRow& row, QWidget& parent)
         break;
     }
     control->setObjectName(QString::fromLatin1(row.name));
-    control->setGeometry(twipsRect(row.left, row.top, row.width, row.height));
+    control->setGeometry(twipsToPixels(row.place));
     if (row.accessibleName)
         control->setAccessibleName(QString::fromUtf8(row.accessibleName));
     return control;
@@ -184,7 +179,7 @@ void MainWindow::createClientArea()
     const layout::FrameRow& frameRow = layout::frame1();
     auto* frame = new FormFrame(QString::fromUtf8(frameRow.caption), clientArea);
     frame->setObjectName(QString::fromLatin1(frameRow.name));
-    frame->setGeometry(twipsRect(frameRow.left, frameRow.top, frameRow.width, frameRow.height));
+    frame->setGeometry(twipsToPixels(frameRow.place));
     for (const layout::LabelRow& row : layout::frameLabels())
         addLabel(*frame, row);
     for (const layout::PictureRow& row : layout::framePictures())

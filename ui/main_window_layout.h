@@ -8,6 +8,7 @@
 #include "ui/drawn_element.h"
 #include "ui/form_colour.h"
 #include "ui/form_fonts.h"
+#include "ui/twips.h"
 #include "ui/window_settings.h"
 
 #include <Qt>
@@ -27,10 +28,7 @@ enum class ControlKind {
 struct ControlRow {
     const char* name;
     ControlKind kind;
-    int left;
-    int top;
-    int width;
-    int height;
+    TwipsRect place;
     const char* text; // initial text, or the caption of the button
     Qt::AlignmentFlag alignment;
     int tabIndex;
@@ -39,10 +37,7 @@ struct ControlRow {
 
 struct LabelRow {
     const char* name;
-    int left;
-    int top;
-    int width;
-    int height;
+    TwipsRect place;
     const char* caption;
     Qt::AlignmentFlag alignment;
     FormColour textColour;
@@ -52,18 +47,12 @@ struct LabelRow {
 struct PictureRow {
     const char* name;
     const char* resource;
-    int left;
-    int top;
-    int width;
-    int height;
+    TwipsRect place;
 };
 
 struct FrameRow {
     const char* name;
-    int left;
-    int top;
-    int width;
-    int height;
+    TwipsRect place;
     const char* caption;
 };
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QRect>
+
 namespace ui {
 
 // Forms are laid out in twips; 15 twips make one device-independent pixel (96 dpi). Qt's
@@ -8,6 +10,20 @@ namespace ui {
 [[nodiscard]] constexpr int twipsToPixels(int twips)
 {
     return (twips + 7) / 15;
+}
+
+// A place and size as the tables give them: top-left corner, then width and height, in twips.
+struct TwipsRect {
+    int left;
+    int top;
+    int width;
+    int height;
+};
+
+[[nodiscard]] constexpr QRect twipsToPixels(const TwipsRect& rect)
+{
+    return {twipsToPixels(rect.left), twipsToPixels(rect.top), twipsToPixels(rect.width),
+            twipsToPixels(rect.height)};
 }
 
 } // namespace ui

@@ -11,18 +11,14 @@ namespace ui {
 struct WindowSettings {
     const char* name;
     const char* caption;
-    int clientLeft;
-    int clientTop;
-    int clientWidth;
-    int clientHeight;
+    TwipsRect client; // the client area's place on the screen and its size
     const char* icon;
 };
 
 // The client area's place and size on the screen, in device-independent pixels.
 [[nodiscard]] inline QRect clientRect(const WindowSettings& settings)
 {
-    return {twipsToPixels(settings.clientLeft), twipsToPixels(settings.clientTop),
-            twipsToPixels(settings.clientWidth), twipsToPixels(settings.clientHeight)};
+    return twipsToPixels(settings.client);
 }
 
 } // namespace ui

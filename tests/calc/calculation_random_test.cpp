@@ -3,6 +3,7 @@
 // number of calculations per separator.
 
 #include "hostile_text_generator.h"
+#include "localised_text.h"
 
 #include "calc/design_table.h"
 #include "calc/filter_calculation.h"
@@ -269,13 +270,7 @@ TEST_P(RandomNumberText, FormatWritesWhatPrintfGWould) {
         }
         std::array<char, 64> reference{};
         std::snprintf(reference.data(), reference.size(), "%.15G", value);
-        std::string expected;
-        for (const char c : std::string_view(reference.data())) {
-            if (c == '.')
-                expected += separator;
-            else
-                expected += c;
-        }
+        std::string expected = calc_test::localised(reference.data(), separator);
         if (value == 0.0)
             expected = "0";
         const std::string written = calc::formatNumberText(value, separator);

@@ -1,4 +1,5 @@
 #include "calc/filter_calculation.h"
+#include "localised_text.h"
 
 #include <algorithm>
 #include <array>
@@ -40,16 +41,7 @@ void PrintTo(const Separator& separator, std::ostream* out) {
 }
 
 // Cases are written with a point; under another locale every point is that locale's separator.
-std::string localised(std::string text, const std::string& separator) {
-    std::string out;
-    for (const char c : text) {
-        if (c == '.')
-            out += separator;
-        else
-            out += c;
-    }
-    return out;
-}
+using calc_test::localised;
 
 struct CalculationCase {
     const char* name;

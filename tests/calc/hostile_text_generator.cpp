@@ -1,4 +1,5 @@
 #include "hostile_text_generator.h"
+#include "localised_text.h"
 
 #include "calc/number_text.h"
 
@@ -131,14 +132,7 @@ std::string HostileTextGenerator::wellFormedNumberText() {
 }
 
 std::string HostileTextGenerator::localised(std::string text) const {
-    std::string out;
-    for (const char c : text) {
-        if (c == '.')
-            out += m_separator;
-        else
-            out += c;
-    }
-    return out;
+    return calc_test::localised(text, m_separator);
 }
 
 std::string HostileTextGenerator::extremeText() {
