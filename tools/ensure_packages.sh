@@ -10,7 +10,6 @@ for p in $packages; do
 done
 [ -z "$missing" ] && exit 0
 
-echo "Installing missing packages:$missing"
 if [ "$(id -u)" -eq 0 ]; then
     run=""
 elif command -v sudo >/dev/null 2>&1 && sudo -n true 2>/dev/null; then
@@ -20,6 +19,7 @@ else
     echo "Install them as root (apt-get install$missing), or run this as a user with sudo." >&2
     exit 1
 fi
+echo "Installing missing packages:$missing"
 $run env DEBIAN_FRONTEND=noninteractive apt-get update -q
 # shellcheck disable=SC2086
 $run env DEBIAN_FRONTEND=noninteractive apt-get install -y -q $missing
