@@ -12,8 +12,8 @@ done
 
 if [ "$(id -u)" -eq 0 ]; then
     run=""
-elif command -v sudo >/dev/null 2>&1 && sudo -n true 2>/dev/null; then
-    run="sudo"
+elif command -v sudo >/dev/null 2>&1 && { sudo -n true 2>/dev/null || [ -t 0 ]; }; then
+    run="sudo" # asks for the password at a terminal
 else
     echo "error: missing packages:$missing" >&2
     echo "Install them as root (apt-get install$missing), or run this as a user with sudo." >&2
