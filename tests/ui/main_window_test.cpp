@@ -147,6 +147,10 @@ void MainWindowTest::calculationFillsTheBoxes_data()
     QTest::newRow("defaults") << "50" << "35" << "50"
                               << QStringList{"65.5", "67.5", "97.5", "62.4", "14.64", "0.181", "0.118",
                                              "94.8", "47.2", "44.4"};
+    // C4 and C5 from the 60 dB row's corrected factors 30.5 and 155.
+    QTest::newRow("60 dB") << "50" << "60" << "50"
+                           << QStringList{"102.5", "106.5", "166.5", "69.6", "4.44", "0.206", "0.183",
+                                          "114.4", "12.2", "62"};
     QTest::newRow("15 significant digits")
         << "145" << "50" << "50"
         << QStringList{"245.05", "255.2", "388.6", "22.8965517241379", "2.57931034482759",
