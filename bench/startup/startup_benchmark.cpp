@@ -1,6 +1,7 @@
 // Start-up time and peak memory of the calculator's main window beside a bare Qt window of the
 // same kind. Each run is a fresh process (the probe), timed from spawn to the line it prints once
-// its window has painted its first frame; the two kinds alternate so that drift hits both alike.
+// its window has painted its first frame; the two kinds alternate so that drift hits both alike,
+// and all run on one processor, since spread over several the times jump between two levels.
 
 #include <algorithm>
 #include <chrono>
@@ -11,6 +12,7 @@
 #include <vector>
 
 #include <fcntl.h>
+#include <sched.h>
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -77,6 +79,10 @@ int main(int argc, char** argv) {
     }
     const int runs = argc > 2 ? std::atoi(argv[2]) : 20;
     setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    cpu_set_t one;
+    CPU_ZERO(&one);
+    CPU_SET(sched_getcpu() < 0 ? 0 : sched_getcpu(), &one);
+    sched_setaffinity(0, sizeof one, &one); // the probes inherit it
 
     runProbe(argv[1], "bare"); // warm the file cache for both before measuring
     runProbe(argv[1], "form1");
@@ -94,7 +100,8 @@ int main(int argc, char** argv) {
 
     const double formTime = median(formTimes), bareTime = median(bareTimes);
     const long formPeak = median(formMemory), barePeak = median(bareMemory);
-    std::printf("start-up to first painted frame, median of %d runs each (offscreen)\n", runs);
+    std::printf("start-up to first painted frame, median of %d runs each (offscreen, one CPU)\n",
+                runs);
     std::printf("  Form1:          %8.1f ms   peak memory %7ld KiB\n", formTime, formPeak);
     std::printf("  bare QMainWindow:%7.1f ms   peak memory %7ld KiB\n", bareTime, barePeak);
     std::printf("  ratio time %.3f (aim <= 1.15), ratio peak memory %.3f (aim <= 1.2)\n",
