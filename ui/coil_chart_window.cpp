@@ -17,6 +17,7 @@ constexpr const char* chartPicture = ":/coil_chart.bmp";
 
 CoilChartWindow::CoilChartWindow()
     : QWidget(nullptr)
+    , m_chart(QString::fromLatin1(chartPicture))
 {
     setObjectName(QString::fromLatin1(form2.name));
     setWindowTitle(QString::fromUtf8(form2.caption));
@@ -34,17 +35,13 @@ QRect CoilChartWindow::storedGeometry()
 
 void CoilChartWindow::paintEvent(QPaintEvent*)
 {
-    const qreal ratio = devicePixelRatioF();
-    if (ratio != m_chartRatio) {
-        m_chart = loadPicture(QString::fromLatin1(chartPicture), ratio);
-        m_chartRatio = ratio;
-    }
-    if (m_chart.isNull())
+    const QPixmap& chart = m_chart.forRatio(devicePixelRatioF());
+    if (chart.isNull())
         return;
     // At its natural size whatever the window's: never stretched, scaled or centred.
     QPainter painter(this);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.drawPixmap(QPoint(0, 0), m_chart);
+    painter.drawPixmap(QPoint(0, 0), chart);
 }
 
 } // namespace ui

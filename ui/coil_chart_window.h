@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QPixmap>
+#include "ui/screen_picture.h"
+
 #include <QRect>
 #include <QWidget>
 
@@ -20,8 +21,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    QPixmap m_chart;
-    qreal m_chartRatio = 0.0; // the device pixel ratio m_chart was chosen for
+    ScreenPicture m_chart;
 };
 
 } // namespace ui

@@ -1,7 +1,5 @@
 #include "ui/stretched_picture.h"
 
-#include "ui/form_pictures.h"
-
 #include <QPainter>
 
 #include <utility>
@@ -10,23 +8,18 @@ namespace ui {
 
 StretchedPicture::StretchedPicture(QString resource, QWidget* parent)
     : QWidget(parent)
-    , m_resource(std::move(resource))
+    , m_picture(std::move(resource))
 {
 }
 
 void StretchedPicture::paintEvent(QPaintEvent*)
 {
-    // Chosen at paint time: the window may move to a screen of another pixel ratio.
-    const qreal ratio = devicePixelRatioF();
-    if (ratio != m_pictureRatio) {
-        m_picture = loadPicture(m_resource, ratio);
-        m_pictureRatio = ratio;
-    }
-    if (m_picture.isNull())
+    const QPixmap& picture = m_picture.forRatio(devicePixelRatioF());
+    if (picture.isNull())
         return;
     QPainter painter(this);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.drawPixmap(rect(), m_picture);
+    painter.drawPixmap(rect(), picture);
 }
 
 } // namespace ui

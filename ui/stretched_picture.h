@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QPixmap>
+#include "ui/screen_picture.h"
+
 #include <QString>
 #include <QWidget>
 
@@ -15,9 +16,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    QString m_resource;
-    QPixmap m_picture;
-    qreal m_pictureRatio = 0.0; // the device pixel ratio m_picture was chosen for
+    ScreenPicture m_picture;
 };
 
 } // namespace ui
