@@ -11,16 +11,6 @@ namespace calc {
 
 namespace {
 
-using ResultText = std::optional<std::string> FilterResult::*;
-
-// Indexed by FilterOutput.
-constexpr std::array<ResultText, 10> resultTexts{
-    &FilterResult::stopbandText, &FilterResult::notch1Text, &FilterResult::notch2Text,
-    &FilterResult::c1Text,       &FilterResult::c2Text,     &FilterResult::l2Text,
-    &FilterResult::l4Text,       &FilterResult::c3Text,     &FilterResult::c4Text,
-    &FilterResult::c5Text,
-};
-
 enum class Scale { Cutoff, Capacitance, Inductance };
 
 struct ScaledOutput {
@@ -46,18 +36,16 @@ constexpr std::array<ScaledOutput, 7> componentOutputs{{
     {FilterOutput::C5, Scale::Capacitance, &DesignRow::c5Factor},
 }};
 
+// Computed in write order: each output's enumerator is its place in the sequence.
 constexpr bool outputsFollowWriteOrder() {
     std::size_t next = 0;
     for (const ScaledOutput& output : frequencyOutputs)
-        if (output.output != filterOutputsInWriteOrder[next++])
+        if (static_cast<std::size_t>(output.output) != next++)
             return false;
     for (const ScaledOutput& output : componentOutputs)
-        if (output.output != filterOutputsInWriteOrder[next++])
+        if (static_cast<std::size_t>(output.output) != next++)
             return false;
-    for (std::size_t i = 0; i < filterOutputsInWriteOrder.size(); ++i)
-        if (static_cast<std::size_t>(filterOutputsInWriteOrder[i]) != i)
-            return false;
-    return true;
+    return next == filterOutputCount;
 }
 static_assert(outputsFollowWriteOrder());
 
@@ -121,14 +109,6 @@ CalculationFailure computeComponentScales(double cutoff, double impedance, Scale
 }
 
 } // namespace
-
-const std::optional<std::string>& FilterResult::text(FilterOutput output) const {
-    return this->*resultTexts[static_cast<std::size_t>(output)];
-}
-
-std::optional<std::string>& FilterResult::text(FilterOutput output) {
-    return this->*resultTexts[static_cast<std::size_t>(output)];
-}
 
 FilterResult calculateFilter(const FilterInputs& inputs, std::string_view decimalSeparator) {
     FilterResult result;

@@ -6,6 +6,7 @@
 #include "calc/calculation_failure.h"
 
 #include <array>
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -18,7 +19,8 @@ struct FilterInputs {
     std::string impedanceText;   // ohm
 };
 
-// The ten outputs, in the order they are computed and written.
+// The ten outputs. The enumerators stand in the order the outputs are computed and written, and
+// each indexes its text in FilterResult::textsInWriteOrder.
 enum class FilterOutput {
     Stopband, // MHz
     Notch1,   // MHz
@@ -32,11 +34,7 @@ enum class FilterOutput {
     C5,       // pF
 };
 
-inline constexpr std::array<FilterOutput, 10> filterOutputsInWriteOrder{
-    FilterOutput::Stopband, FilterOutput::Notch1, FilterOutput::Notch2, FilterOutput::C1,
-    FilterOutput::C2,       FilterOutput::L2,     FilterOutput::L4,     FilterOutput::C3,
-    FilterOutput::C4,       FilterOutput::C5,
-};
+inline constexpr std::size_t filterOutputCount = 10;
 
 struct FilterResult {
     bool rowFound = false;
@@ -54,16 +52,30 @@ struct FilterResult {
     std::optional<std::string> c4Text;
     std::optional<std::string> c5Text;
 
-    [[nodiscard]] const std::optional<std::string>& text(FilterOutput output) const;
-    [[nodiscard]] std::optional<std::string>& text(FilterOutput output);
+    using Text = std::optional<std::string> FilterResult::*;
+    static const std::array<Text, filterOutputCount> textsInWriteOrder;
+
+    [[nodiscard]] const std::optional<std::string>& text(FilterOutput output) const {
+        return this->*textsInWriteOrder[static_cast<std::size_t>(output)];
+    }
+    [[nodiscard]] std::optional<std::string>& text(FilterOutput output) {
+        return this->*textsInWriteOrder[static_cast<std::size_t>(output)];
+    }
 
     // Calls visit(FilterOutput, const std::string&) for each present text, in write order.
     template <typename Visitor> void forEachPresentText(Visitor&& visit) const {
-        for (const FilterOutput output : filterOutputsInWriteOrder) {
-            if (const auto& value = text(output))
-                visit(output, *value);
+        for (std::size_t i = 0; i < filterOutputCount; ++i) {
+            if (const std::optional<std::string>& value = this->*textsInWriteOrder[i])
+                visit(static_cast<FilterOutput>(i), *value);
         }
     }
+};
+
+inline constexpr std::array<FilterResult::Text, filterOutputCount> FilterResult::textsInWriteOrder{
+    &FilterResult::stopbandText, &FilterResult::notch1Text, &FilterResult::notch2Text,
+    &FilterResult::c1Text,       &FilterResult::c2Text,     &FilterResult::l2Text,
+    &FilterResult::l4Text,       &FilterResult::c3Text,     &FilterResult::c4Text,
+    &FilterResult::c5Text,
 };
 
 [[nodiscard]] FilterResult calculateFilter(const FilterInputs& inputs,

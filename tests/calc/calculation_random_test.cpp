@@ -127,8 +127,8 @@ std::string resultViolation(const FilterInputs& inputs, const FilterResult& resu
                             const std::string& separator) {
     std::size_t present = 0;
     bool gap = false;
-    for (const calc::FilterOutput output : calc::filterOutputsInWriteOrder) {
-        if (result.text(output)) {
+    for (std::size_t i = 0; i < calc::filterOutputCount; ++i) {
+        if (result.text(static_cast<calc::FilterOutput>(i))) {
             if (gap)
                 return "the present texts are not a leading run";
             ++present;
@@ -195,7 +195,8 @@ protected:
             }
             if (violation.empty() && repeat) {
                 const FilterResult again = calc::calculateFilter(inputs, separator);
-                for (const calc::FilterOutput output : calc::filterOutputsInWriteOrder) {
+                for (std::size_t i = 0; i < calc::filterOutputCount; ++i) {
+                    const auto output = static_cast<calc::FilterOutput>(i);
                     if (again.text(output) != result.text(output))
                         violation = "a second calculation differs";
                 }

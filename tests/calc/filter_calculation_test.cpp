@@ -16,15 +16,6 @@ using calc::CalculationFailure;
 using calc::FilterOutput;
 using calc::FilterResult;
 
-// The boxes Text11, Text2, Text3, Text4, Text5, Text9, Text10, Text6, Text7, Text8, in the order
-// the window writes them.
-constexpr std::array<std::optional<std::string> FilterResult::*, 10> fieldsInWriteOrder{
-    &FilterResult::stopbandText, &FilterResult::notch1Text, &FilterResult::notch2Text,
-    &FilterResult::c1Text,       &FilterResult::c2Text,     &FilterResult::l2Text,
-    &FilterResult::l4Text,       &FilterResult::c3Text,     &FilterResult::c4Text,
-    &FilterResult::c5Text,
-};
-
 struct Separator {
     const char* name;
     std::string text;
@@ -59,14 +50,12 @@ void PrintTo(const CalculationCase& calculationCase, std::ostream* out) {
 
 void expectTexts(const FilterResult& result, const std::vector<std::string>& expected,
                  const std::string& separator) {
-    for (std::size_t i = 0; i < fieldsInWriteOrder.size(); ++i) {
-        const FilterOutput output = calc::filterOutputsInWriteOrder[i];
-        const std::optional<std::string>& field = result.*fieldsInWriteOrder[i];
-        EXPECT_EQ(&result.text(output), &field) << "output " << i;
+    for (std::size_t i = 0; i < calc::filterOutputCount; ++i) {
+        const std::optional<std::string>& text = result.text(static_cast<FilterOutput>(i));
         if (i < expected.size()) {
-            EXPECT_EQ(field, localised(expected[i], separator)) << "output " << i;
+            EXPECT_EQ(text, localised(expected[i], separator)) << "output " << i;
         } else {
-            EXPECT_FALSE(field.has_value()) << "output " << i << " holds " << *field;
+            EXPECT_FALSE(text.has_value()) << "output " << i << " holds " << *text;
         }
     }
 
@@ -75,10 +64,9 @@ void expectTexts(const FilterResult& result, const std::vector<std::string>& exp
         visited.push_back(output);
         EXPECT_EQ(&text, &*result.text(output));
     });
-    const std::vector<FilterOutput> leadingRun(
-        calc::filterOutputsInWriteOrder.begin(),
-        calc::filterOutputsInWriteOrder.begin() +
-            static_cast<std::ptrdiff_t>(std::min(expected.size(), std::size_t{10})));
+    std::vector<FilterOutput> leadingRun;
+    for (std::size_t i = 0; i < std::min(expected.size(), calc::filterOutputCount); ++i)
+        leadingRun.push_back(static_cast<FilterOutput>(i));
     EXPECT_EQ(visited, leadingRun);
 }
 
@@ -194,6 +182,23 @@ INSTANTIATE_TEST_SUITE_P(
                      "1.18E-298"})),
         testing::ValuesIn(separators)),
     caseName);
+
+// Each output by its own field name, as the window's contract names them.
+TEST(CalculateFilter, NamesEachOutputByItsField) {
+    const FilterResult result = calc::calculateFilter({"50", "35", "50"}, ".");
+    EXPECT_EQ(result.stopbandText, "65.5");
+    EXPECT_EQ(result.notch1Text, "67.5");
+    EXPECT_EQ(result.notch2Text, "97.5");
+    EXPECT_EQ(result.c1Text, "62.4");
+    EXPECT_EQ(result.c2Text, "14.64");
+    EXPECT_EQ(result.l2Text, "0.181");
+    EXPECT_EQ(result.l4Text, "0.118");
+    EXPECT_EQ(result.c3Text, "94.8");
+    EXPECT_EQ(result.c4Text, "47.2");
+    EXPECT_EQ(result.c5Text, "44.4");
+    EXPECT_EQ(&result.text(FilterOutput::Stopband), &result.stopbandText);
+    EXPECT_EQ(&result.text(FilterOutput::C5), &result.c5Text);
+}
 
 TEST(CalculateFilter, AnotherLocalesSeparatorIsATypeMismatch) {
     EXPECT_EQ(calc::calculateFilter({"7.1", "40", "75"}, ",").failure,

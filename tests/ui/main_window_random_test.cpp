@@ -128,7 +128,7 @@ void MainWindowRandomTest::pressCalcolaAndCheck()
 
     for (qsizetype i = 0; i < outputBoxes.size(); ++i) {
         const std::optional<std::string>& text =
-            expected.text(calc::filterOutputsInWriteOrder[static_cast<std::size_t>(i)]);
+            expected.text(static_cast<calc::FilterOutput>(i));
         const QString want = text ? QString::fromStdString(*text) : before[i];
         if (box(outputBoxes[i])->text() != want) {
             QFAIL(qPrintable(QStringLiteral("%1 holds '%2', not '%3' after inputs '%4' '%5' '%6'")
