@@ -113,7 +113,7 @@ INSTANTIATE_TEST_SUITE_P(
                     number("1.7976931348623157e308", ".", DBL_MAX),
                     number("1.7976931348623158e308", ".", DBL_MAX), // below the halfway point
                     overflow("1.7976931348623159e308", "."),
-                    overflow("1.79769313486232E+308", "."), // DBL_MAX as written
+                    overflow("1.79769313486232E+308", "."), // DBL_MAX as formatNumberText writes it
                     overflow("1" + std::string(309, '0'), "."),
                     number("1" + std::string(308, '0'), ".", 1e308), number("1e-400", ".", 0.0),
                     number("-1e-400", ".", -0.0), number("1e-99999999999999999999", ".", 0.0),

@@ -80,7 +80,8 @@ void drawGrid(QPainter& painter) {
     painter.drawRect(QRectF(QPointF(plotLeft, plotTop), QPointF(plotRight, plotBottom)));
 }
 
-// "0·05": the decimal point stands raised, at the middle of the figures, as the chart prints it.
+// "0·05": the decimal point stands raised, at the middle of the figures, in the style of the
+// printed coil charts radio amateurs know.
 QString raisedDecimal(double value) {
     QString text = QString::number(value, 'f', value < 0.1 ? 2 : 1);
     text.replace(QLatin1Char('.'), QChar(0x00B7));
@@ -218,7 +219,7 @@ struct KeyColumn {
     std::array<const char*, 6> rows;
 };
 
-// The key as the chart prints it; rows in letter order.
+// The key: how each coil kind is wound; rows in letter order.
 const std::array<KeyColumn, 5>& keyColumns() {
     static const std::array<KeyColumn, 5> columns{{
         {{QStringLiteral("Curve")}, {"A", "B", "C", "D", "E", "F"}},

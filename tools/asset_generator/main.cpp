@@ -37,7 +37,11 @@ public:
 
     void write(const QString& fileName, const QByteArray& bytes) {
         const QString path = QDir(m_directory).filePath(fileName);
-        if (writeFileIfChanged(path, bytes)) {
+        // No file is ever empty: empty bytes are a picture that could not be encoded.
+        if (bytes.isEmpty()) {
+            QTextStream(stderr) << "cannot encode " << path << '\n';
+            m_failed = true;
+        } else if (writeFileIfChanged(path, bytes)) {
             QTextStream(stdout) << path << '\n';
         } else {
             QTextStream(stderr) << "cannot write " << path << '\n';

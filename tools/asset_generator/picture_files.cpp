@@ -79,6 +79,8 @@ QByteArray icnsBytes(const std::vector<IcnsEntry>& entries) {
     QByteArray body;
     for (const IcnsEntry& entry : entries) {
         const QByteArray png = pngBytes(entry.image);
+        if (png.isEmpty())
+            return {};
         body.append(entry.type, 4);
         putU32BigEndian(body, static_cast<std::uint32_t>(8 + png.size()));
         body.append(png);
@@ -156,10 +158,12 @@ QByteArray pngBytes(const QImage& image) {
 
     QByteArray out;
     QBuffer buffer(&out);
-    buffer.open(QIODevice::WriteOnly);
+    if (!buffer.open(QIODevice::WriteOnly))
+        return {};
     QImageWriter writer(&buffer, "png");
     writer.setCompression(100);
-    writer.write(copy);
+    if (!writer.write(copy))
+        return {};
     return out;
 }
 

@@ -24,9 +24,10 @@ struct IcnsEntry {
     const char* type; // e.g. "ic07" for 128 x 128
     QImage image;
 };
+// Empty if an entry cannot be encoded.
 [[nodiscard]] QByteArray icnsBytes(const std::vector<IcnsEntry>& entries);
 
-// A PNG with no text, time or gamma chunks and a fixed density.
+// A PNG with no text, time or gamma chunks and a fixed density; empty if it cannot be encoded.
 [[nodiscard]] QByteArray pngBytes(const QImage& image);
 
 // Writes the file only when its bytes differ, so unchanged pictures keep their dates.
