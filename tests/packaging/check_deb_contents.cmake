@@ -20,9 +20,13 @@ if(NOT rc EQUAL 0)
 endif()
 
 set(expected
-    ./usr/bin/ellittico
+    ./usr/bin/${PROGRAM_NAME}
     ./usr/share/applications/${APP_ID}.desktop
-    ./usr/share/metainfo/${APP_ID}.metainfo.xml)
+    ./usr/share/metainfo/${APP_ID}.metainfo.xml
+    ./usr/share/man/man1/${PROGRAM_NAME}.1.gz
+    ./usr/share/man/it/man1/${PROGRAM_NAME}.1.gz
+    ./usr/share/doc/${PROGRAM_NAME}/copyright
+    ./usr/share/doc/${PROGRAM_NAME}/changelog.gz)
 foreach(size 16 32 48 64 128 256)
     list(APPEND expected ./usr/share/icons/hicolor/${size}x${size}/apps/${APP_ID}.png)
 endforeach()
