@@ -1,13 +1,13 @@
-#include "ui/forms_application.h"
+#include "ui/forms/forms_application.h"
 #include "ui/main_window.h"
 #include "ui/program_identity.h"
 
 int main(int argc, char* argv[])
 {
-    ui::FormsApplication application(argc, argv);
+    ui::forms::FormsApplication application(argc, argv);
     ui::setProgramIdentity();
 
     ui::MainWindow form1;
     form1.show();
-    return ui::FormsApplication::exec();
+    return ui::forms::FormsApplication::exec();
 }

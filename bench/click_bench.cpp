@@ -2,7 +2,7 @@
 // bare calculation of the same inputs: what the window adds to a calculation.
 
 #include "calc/filter_calculation.h"
-#include "ui/forms_application.h"
+#include "ui/forms/forms_application.h"
 #include "ui/main_window.h"
 
 #include <QLineEdit>
@@ -42,7 +42,7 @@ BENCHMARK(bareCalculation);
 
 int main(int argc, char** argv) {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    ui::FormsApplication application(argc, argv);
+    ui::forms::FormsApplication application(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -1,19 +1,22 @@
 #include "ui/program_identity.h"
 
-#include "ui/form_pictures.h"
+#include "ui/forms/form_picture.h"
 #include "ui/main_window.h"
+#include "ui/main_window_table.h"
+#include "ui/program_facts.h"
 
 #include <QApplication>
 
 namespace ui {
 
-void setProgramIdentity()
-{
-    QApplication::setApplicationName(QStringLiteral("ellittico"));
+void setProgramIdentity() {
+    QApplication::setApplicationName(QString::fromLatin1(programName));
+    QApplication::setApplicationVersion(QString::fromLatin1(programVersion));
     QApplication::setApplicationDisplayName(MainWindow::title());
     // Wayland shells find the program's desktop entry, and with it its icon, by this name.
-    QGuiApplication::setDesktopFileName(QStringLiteral("org.ellittico.ellittico"));
-    QApplication::setWindowIcon(loadIcon(QStringLiteral(":/main_window_icon.png")));
+    QGuiApplication::setDesktopFileName(QString::fromLatin1(programAppId));
+    // Form1's icon, and every window's that names none of its own.
+    QApplication::setWindowIcon(forms::loadIcon(QString::fromLatin1(form1::settings().icon)));
 }
 
 } // namespace ui

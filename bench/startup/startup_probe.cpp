@@ -1,7 +1,7 @@
 // One start of a window for the start-up benchmark: "form1" starts as the program does, "bare" a
 // plain Qt window of the same kind. Prints one line once the window has painted its first frame.
 
-#include "ui/forms_application.h"
+#include "ui/forms/forms_application.h"
 #include "ui/main_window.h"
 #include "ui/program_identity.h"
 
@@ -40,14 +40,14 @@ private:
 };
 
 int runForm1(int argc, char** argv) {
-    ui::FormsApplication application(argc, argv);
+    ui::forms::FormsApplication application(argc, argv);
     ui::setProgramIdentity();
 
     ui::MainWindow form1;
     FirstPaintWatch watch;
     form1.installEventFilter(&watch);
     form1.show();
-    return ui::FormsApplication::exec();
+    return ui::forms::FormsApplication::exec();
 }
 
 int runBare(int argc, char** argv) {

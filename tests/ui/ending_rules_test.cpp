@@ -10,14 +10,7 @@
 
 namespace {
 
-QWidget* chartWindow()
-{
-    for (QWidget* window : QApplication::topLevelWidgets()) {
-        if (window->objectName() == QLatin1String("Form2"))
-            return window;
-    }
-    return nullptr;
-}
+using ui::test::chartWindow;
 
 // Runs the event loop with the user's steps spaced out in it, the way the program runs. Returns
 // the loop's code, or -1 if the program was still running when the watchdog fired.
@@ -108,6 +101,7 @@ void EndingRulesTest::chiudiEndsEverything()
     window.show();
     QSignalSpy quitting(qApp, &QCoreApplication::aboutToQuit);
     bool bothOpen = false;
+    bool fileMenuOpen = false;
 
     const int code = runProgram({
         [&] { window.menuBar()->findChild<QAction*>(QStringLiteral("bob"))->trigger(); },
@@ -123,13 +117,14 @@ void EndingRulesTest::chiudiEndsEverything()
         },
         [&] {
             auto* file = window.menuBar()->findChild<QMenu*>(QStringLiteral("file"));
-            QVERIFY(file->isVisible());
+            fileMenuOpen = file->isVisible();
             QTest::mouseClick(file, Qt::LeftButton, {},
                               file->actionGeometry(file->findChild<QAction*>(QStringLiteral("chiudi"))).center());
         },
     });
 
     QVERIFY(bothOpen);
+    QVERIFY(fileMenuOpen);
     QCOMPARE(code, 0);
     QCOMPARE(quitting.count(), 1);
     QVERIFY(!window.isVisible());

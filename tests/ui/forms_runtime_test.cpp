@@ -1,6 +1,6 @@
 #include "widget_test_fixture.h"
 
-#include "ui/forms_runtime.h"
+#include "ui/forms/forms_runtime.h"
 
 #include <QLineEdit>
 #include <QSignalSpy>

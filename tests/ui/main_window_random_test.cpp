@@ -5,7 +5,7 @@
 #include "widget_test_fixture.h"
 
 #include "calc/filter_calculation.h"
-#include "ui/forms_runtime.h"
+#include "ui/forms/forms_runtime.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -18,8 +18,8 @@
 
 namespace {
 
-const QStringList outputBoxes{"Text11", "Text2", "Text3", "Text4", "Text5",
-                              "Text9",  "Text10", "Text6", "Text7", "Text8"};
+using ui::test::outputBoxNames;
+
 const QStringList typedBoxes{"Text1", "Text12", "Text1", "Text12", "Text4", "Text9", "Text8"};
 
 // Pieces a user might type; a random run of them makes the text.
@@ -28,6 +28,14 @@ const QStringList pieces{"5",  "0",   "7",   "1",  "50", "35", "60", "145", ".",
                          "µ",  "1e308", "9",  "00", "1,5", "1.5", "inf", "--", "70", "Ω"};
 
 const QStringList cleanNumbers{"50", "145", "7.1", "-50", "1000", "0.5", "2e3", "35", "60"};
+
+// A failing run names its seed; ELLITTICO_RANDOM_SEED runs that one again.
+unsigned seedToRun()
+{
+    bool ok = false;
+    const uint fromEnvironment = qEnvironmentVariable("ELLITTICO_RANDOM_SEED").toUInt(&ok);
+    return ok ? fromEnvironment : 20261222;
+}
 
 int casesToRun()
 {
@@ -47,7 +55,7 @@ private slots:
 private:
     [[nodiscard]] QLineEdit* box(const QString& name) const
     {
-        return m_window->findChild<QLineEdit*>(name);
+        return &ui::test::box(*m_window, name);
     }
     [[nodiscard]] QString randomText();
     void typeSomewhere();
@@ -74,7 +82,7 @@ void MainWindowRandomTest::typeSomewhere()
 {
     const int where = std::uniform_int_distribution<int>(0, typedBoxes.size())(m_random);
     QLineEdit* target = where == typedBoxes.size()
-        ? m_window->findChild<QComboBox*>(QStringLiteral("Combo1"))->lineEdit()
+        ? ui::test::combo1(*m_window).lineEdit()
         : box(typedBoxes[where]);
     target->setFocus();
     switch (std::uniform_int_distribution<int>(0, 4)(m_random)) {
@@ -106,33 +114,33 @@ void MainWindowRandomTest::typeSomewhere()
 
 void MainWindowRandomTest::pickFromTheList()
 {
-    auto* combo = m_window->findChild<QComboBox*>(QStringLiteral("Combo1"));
-    combo->setCurrentIndex(std::uniform_int_distribution<int>(0, combo->count() - 1)(m_random));
+    QComboBox& combo = ui::test::combo1(*m_window);
+    combo.setCurrentIndex(std::uniform_int_distribution<int>(0, combo.count() - 1)(m_random));
 }
 
 void MainWindowRandomTest::pressCalcolaAndCheck()
 {
     const calc::FilterInputs inputs{
         ui::forms::readText(*box(QStringLiteral("Text1"))),
-        ui::forms::readText(*m_window->findChild<QComboBox*>(QStringLiteral("Combo1"))),
+        ui::forms::readText(ui::test::combo1(*m_window)),
         ui::forms::readText(*box(QStringLiteral("Text12")))};
     const calc::FilterResult expected =
         calc::calculateFilter(inputs, ui::forms::regionalDecimalSeparator());
     QStringList before;
-    for (const QString& name : outputBoxes)
+    for (const QString& name : outputBoxNames)
         before << box(name)->text();
 
     const ui::test::ModalBoxAnswerer boxes;
     QTest::mouseClick(m_window->findChild<QPushButton*>(QStringLiteral("Command1")), Qt::LeftButton);
     ++m_presses;
 
-    for (qsizetype i = 0; i < outputBoxes.size(); ++i) {
+    for (qsizetype i = 0; i < outputBoxNames.size(); ++i) {
         const std::optional<std::string>& text =
             expected.text(static_cast<calc::FilterOutput>(i));
         const QString want = text ? QString::fromStdString(*text) : before[i];
-        if (box(outputBoxes[i])->text() != want) {
+        if (box(outputBoxNames[i])->text() != want) {
             QFAIL(qPrintable(QStringLiteral("%1 holds '%2', not '%3' after inputs '%4' '%5' '%6'")
-                                 .arg(outputBoxes[i], box(outputBoxes[i])->text(), want,
+                                 .arg(outputBoxNames[i], box(outputBoxNames[i])->text(), want,
                                       QString::fromStdString(inputs.cutoffText),
                                       QString::fromStdString(inputs.attenuationText),
                                       QString::fromStdString(inputs.impedanceText))));
@@ -147,12 +155,12 @@ void MainWindowRandomTest::pressCalcolaAndCheck()
 
 void MainWindowRandomTest::randomUseKeepsEveryBoxConsistent()
 {
-    const unsigned seed = 20261222;
-    qInfo("seed %u, %d actions", seed, casesToRun());
+    const unsigned seed = seedToRun();
+    qInfo("seed %u, %d actions (ELLITTICO_RANDOM_SEED, ELLITTICO_RANDOM_CASES)", seed,
+          casesToRun());
     m_random.seed(seed);
-    m_window = std::make_unique<ui::MainWindow>();
-    m_window->show();
-    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+    m_window = ui::test::openMainWindow();
+    QVERIFY(m_window);
 
     for (int i = 0; i < casesToRun(); ++i) {
         switch (std::uniform_int_distribution<int>(0, 5)(m_random)) {

@@ -1,10 +1,16 @@
 #include "widget_test_fixture.h"
 
-#include "ui/system_colours.h"
+#include "ui/forms/form_colour.h"
+#include "ui/forms/twips.h"
+#include "ui/main_window_table.h"
 
 #include <QImage>
+#include <QRegion>
+#include <QSet>
 
+#include <algorithm>
 #include <memory>
+#include <utility>
 
 // Pixels of the client area that a wrong coordinate, colour or paint order would change. Places
 // are in pixels (twips / 15) of the client area; the test also runs at a device pixel ratio of 2,
@@ -19,6 +25,8 @@ private slots:
     void pixel();
     void pictureLeadMeetsItsWire_data();
     void pictureLeadMeetsItsWire();
+    void lineLightsExactlyItsPixels_data();
+    void lineLightsExactlyItsPixels();
 
 private:
     [[nodiscard]] QColor at(int x, int y) const;
@@ -29,9 +37,8 @@ private:
 
 void MainWindowRenderingTest::initTestCase()
 {
-    m_window = std::make_unique<ui::MainWindow>();
-    m_window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    m_window = ui::test::openMainWindow();
+    QVERIFY(m_window);
     m_client = m_window->centralWidget()->grab().toImage();
     QCOMPARE(m_client.deviceIndependentSize().toSize(), QSize(684, 533));
 }
@@ -49,12 +56,12 @@ QColor MainWindowRenderingTest::at(int x, int y) const
 
 void MainWindowRenderingTest::pixel_data()
 {
-    using ui::SystemColour;
+    using ui::forms::SystemColour;
     const QPalette palette = m_window->palette();
-    const QColor face = ui::systemColour(SystemColour::ButtonFace, palette);
-    const QColor ink = ui::systemColour(SystemColour::WindowText, palette);
-    const QColor band = ui::systemColour(SystemColour::ActiveBorder, palette);
-    const QColor field = ui::systemColour(SystemColour::WindowBackground, palette);
+    const QColor face = ui::forms::systemColour(SystemColour::ButtonFace, palette);
+    const QColor ink = ui::forms::systemColour(SystemColour::WindowText, palette);
+    const QColor band = ui::forms::systemColour(SystemColour::ActiveBorder, palette);
+    const QColor field = ui::forms::systemColour(SystemColour::WindowBackground, palette);
     const QColor teal(0, 192, 192);
 
     QTest::addColumn<QPoint>("place");
@@ -92,6 +99,12 @@ void MainWindowRenderingTest::pixel_data()
     QTest::newRow("Shape3 left edge") << QPoint(400, 150) << ink;
     QTest::newRow("right of Shape3's edge") << QPoint(401, 150) << face;
     QTest::newRow("Shape3 bottom edge") << QPoint(500, 288) << ink;
+    // Line3 and Line5, the two 45-degree rises, on the line between their end points.
+    QTest::newRow("Line3, 20 pixels up") << QPoint(236, 228) << ink;
+    QTest::newRow("right of Line3") << QPoint(237, 228) << face;
+    QTest::newRow("below Line3") << QPoint(236, 229) << face;
+    QTest::newRow("Line5, its top end") << QPoint(320, 216) << ink;
+    QTest::newRow("below Line5's top end") << QPoint(320, 217) << face;
 }
 
 void MainWindowRenderingTest::pixel()
@@ -143,6 +156,105 @@ void MainWindowRenderingTest::pictureLeadMeetsItsWire()
              qPrintable(QStringLiteral("lead at %1, wire at %2").arg(position).arg(wire)));
     QVERIFY2(darkestValue < 110, "no dark lead: is the picture there?");
     QVERIFY2(lightest > 180, "no light background: is the picture stretched into its box?");
+}
+
+namespace {
+
+using Pixels = QSet<std::pair<int, int>>;
+
+// The pixels of the line between two points, by integer steps along the longer axis: at each step
+// the pixel whose centre lies nearest the line, halves rounded up.
+Pixels pixelsBetween(QPoint from, QPoint to)
+{
+    Pixels pixels;
+    const int dx = to.x() - from.x();
+    const int dy = to.y() - from.y();
+    const int steps = std::max(std::abs(dx), std::abs(dy));
+    for (int step = 0; step <= steps; ++step) {
+        // floor((2 * d * step + steps) / (2 * steps)), in integers.
+        const auto nearest = [&](int d) {
+            const int numerator = 2 * d * step + steps;
+            const int denominator = 2 * steps;
+            return numerator >= 0 ? numerator / denominator
+                                  : -((-numerator + denominator - 1) / denominator);
+        };
+        pixels.insert({from.x() + (steps ? nearest(dx) : 0), from.y() + (steps ? nearest(dy) : 0)});
+    }
+    return pixels;
+}
+
+QPoint pixelOf(int xTwips, int yTwips)
+{
+    return {ui::forms::twipsToPixels(xTwips), ui::forms::twipsToPixels(yTwips)};
+}
+
+} // namespace
+
+void MainWindowRenderingTest::lineLightsExactlyItsPixels_data()
+{
+    QTest::addColumn<QString>("line");
+    for (const ui::forms::FormElement& element : ui::form1::elements()) {
+        const auto* line = std::get_if<ui::forms::LineRow>(&element.row());
+        if (line && line->style == ui::forms::LineStyle::Solid)
+            QTest::newRow(line->name) << line->name;
+    }
+}
+
+// At one device pixel to the pixel, whatever the slope, each step along the line lights the
+// line's pixel and neither neighbour across it. Steps where another element lies are left out.
+void MainWindowRenderingTest::lineLightsExactlyItsPixels()
+{
+    QFETCH(QString, line);
+    if (m_client.devicePixelRatio() != 1.0)
+        QSKIP("exact pixels are a matter of one device pixel to the pixel");
+
+    const ui::forms::LineRow* tested = nullptr;
+    Pixels elsewhere; // what other elements paint or cover
+    QRegion covered;
+    for (const ui::forms::FormElement& element : ui::form1::elements()) {
+        if (const auto* other = std::get_if<ui::forms::LineRow>(&element.row())) {
+            if (line == QLatin1String(other->name))
+                tested = other;
+            else
+                elsewhere.unite(pixelsBetween(pixelOf(other->x1, other->y1),
+                                              pixelOf(other->x2, other->y2)));
+        } else if (const auto* outline = std::get_if<ui::forms::OutlineRow>(&element.row())) {
+            // The band, a pixel wider on each side than it is drawn.
+            const QRect edge = ui::forms::twipsToPixels(outline->place);
+            const int half = outline->borderPixels / 2 + 1;
+            covered += QRegion(edge.adjusted(-half, -half, half, half)) -
+                       QRegion(edge.adjusted(half + 1, half + 1, -half - 1, -half - 1));
+        } else if (const auto* picture = std::get_if<ui::forms::PictureRow>(&element.row())) {
+            covered += ui::forms::twipsToPixels(picture->place);
+        }
+    }
+    QVERIFY(tested);
+    const QColor colour = ui::forms::resolveColour(tested->colour, m_window->palette());
+    const QPoint from = pixelOf(tested->x1, tested->y1);
+    const QPoint to = pixelOf(tested->x2, tested->y2);
+    const Pixels expected = pixelsBetween(from, to);
+    const bool steep = std::abs(to.y() - from.y()) > std::abs(to.x() - from.x());
+    const QPoint across = steep ? QPoint(1, 0) : QPoint(0, 1);
+    const QWidget* client = m_window->centralWidget();
+
+    int checked = 0;
+    for (const auto& [x, y] : expected) {
+        const QList<QPoint> row{QPoint(x, y) - across, QPoint(x, y), QPoint(x, y) + across};
+        const bool clear = std::ranges::none_of(row, [&](const QPoint& p) {
+            return client->childAt(p) || covered.contains(p) ||
+                   (elsewhere.contains({p.x(), p.y()}) && !expected.contains({p.x(), p.y()}));
+        });
+        if (!clear)
+            continue;
+        ++checked;
+        for (const QPoint& p : row) {
+            const bool onTheLine = expected.contains({p.x(), p.y()});
+            QVERIFY2((at(p.x(), p.y()) == colour) == onTheLine,
+                     qPrintable(QStringLiteral("%1 at %2, %3: %4").arg(line).arg(p.x()).arg(p.y())
+                                    .arg(onTheLine ? "not lit" : "lit")));
+        }
+    }
+    QVERIFY2(checked > 0, "every pixel of the line is covered");
 }
 
 ELLITTICO_UI_TEST_MAIN(MainWindowRenderingTest)

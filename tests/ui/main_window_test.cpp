@@ -1,5 +1,7 @@
 #include "widget_test_fixture.h"
 
+#include "calculation_cases.h"
+
 #include <QComboBox>
 #include <QLineEdit>
 #include <QLocale>
@@ -8,16 +10,32 @@
 #include <QScrollBar>
 
 #include <memory>
+#include <string_view>
 
 namespace {
 
-const QStringList outputBoxes{"Text11", "Text2", "Text3", "Text4", "Text5",
-                              "Text9",  "Text10", "Text6", "Text7", "Text8"};
+using ui::test::outputBoxNames;
 
 // The texts of the calculation rows are written with a point; the locale's separator replaces it.
 QString localised(QString text)
 {
     return text.replace(QLatin1Char('.'), QLocale::system().decimalPoint());
+}
+
+// The run time's wording of each failure, as the user reads it.
+QString messageOf(calc::CalculationFailure failure)
+{
+    switch (failure) {
+    case calc::CalculationFailure::TypeMismatch:
+        return QStringLiteral("Tipo non corrispondente");
+    case calc::CalculationFailure::DivisionByZero:
+        return QStringLiteral("Divisione per zero");
+    case calc::CalculationFailure::Overflow:
+        return QStringLiteral("Overflow");
+    case calc::CalculationFailure::None:
+        break;
+    }
+    return {};
 }
 
 } // namespace
@@ -33,8 +51,8 @@ private slots:
     void startState();
     void calculationFillsTheBoxes_data();
     void calculationFillsTheBoxes();
-    void unknownAttenuationChangesNothing_data();
-    void unknownAttenuationChangesNothing();
+    void stoppedCalculationWritesWhatItGot_data();
+    void stoppedCalculationWritesWhatItGot();
     void failureIsReportedAndTheWindowGoesOn_data();
     void failureIsReportedAndTheWindowGoesOn();
     void typedOutputIsOverwrittenByTheNextCalculation();
@@ -51,7 +69,7 @@ private slots:
 private:
     [[nodiscard]] QLineEdit* box(const QString& name) const;
     [[nodiscard]] QComboBox* combo() const;
-    void type(QWidget* target, const QString& text) const;
+    void type(QLineEdit* target, const QString& text) const;
     void setAttenuation(const QString& text) const;
     void pressCalcola() const;
     [[nodiscard]] QStringList outputTexts() const;
@@ -61,9 +79,8 @@ private:
 
 void MainWindowTest::init()
 {
-    m_window = std::make_unique<ui::MainWindow>();
-    m_window->show();
-    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+    m_window = ui::test::openMainWindow();
+    QVERIFY(m_window);
 }
 
 void MainWindowTest::cleanup()
@@ -73,24 +90,17 @@ void MainWindowTest::cleanup()
 
 QLineEdit* MainWindowTest::box(const QString& name) const
 {
-    auto* found = m_window->findChild<QLineEdit*>(name);
-    if (!found)
-        qFatal("no box %s", qPrintable(name));
-    return found;
+    return &ui::test::box(*m_window, name);
 }
 
 QComboBox* MainWindowTest::combo() const
 {
-    return m_window->findChild<QComboBox*>(QStringLiteral("Combo1"));
+    return &ui::test::combo1(*m_window);
 }
 
-// Replaces the text of a box by typing, as a user would.
-void MainWindowTest::type(QWidget* target, const QString& text) const
+void MainWindowTest::type(QLineEdit* target, const QString& text) const
 {
-    target->setFocus();
-    QTest::keyClick(target, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClick(target, Qt::Key_Delete);
-    QTest::keyClicks(target, text);
+    ui::test::enterText(*target, text);
 }
 
 void MainWindowTest::setAttenuation(const QString& text) const
@@ -106,7 +116,7 @@ void MainWindowTest::pressCalcola() const
 QStringList MainWindowTest::outputTexts() const
 {
     QStringList texts;
-    for (const QString& name : outputBoxes)
+    for (const QString& name : outputBoxNames)
         texts << box(name)->text();
     return texts;
 }
@@ -142,31 +152,14 @@ void MainWindowTest::calculationFillsTheBoxes_data()
     QTest::addColumn<QString>("cutoff");
     QTest::addColumn<QString>("attenuation");
     QTest::addColumn<QString>("impedance");
-    QTest::addColumn<QStringList>("outputs"); // Text11, Text2, Text3, Text4, Text5, Text9, Text10, Text6, Text7, Text8
+    QTest::addColumn<QStringList>("outputs"); // in write order
 
-    QTest::newRow("defaults") << "50" << "35" << "50"
-                              << QStringList{"65.5", "67.5", "97.5", "62.4", "14.64", "0.181", "0.118",
-                                             "94.8", "47.2", "44.4"};
-    // C4 and C5 from the 60 dB row's corrected factors 30.5 and 155.
-    QTest::newRow("60 dB") << "50" << "60" << "50"
-                           << QStringList{"102.5", "106.5", "166.5", "69.6", "4.44", "0.206", "0.183",
-                                          "114.4", "12.2", "62"};
-    QTest::newRow("15 significant digits")
-        << "145" << "50" << "50"
-        << QStringList{"245.05", "255.2", "388.6", "22.8965517241379", "2.57931034482759",
-                       "0.0682758620689655", "0.0579310344827586", "37.7931034482759",
-                       "6.20689655172414", "19.448275862069"};
-    QTest::newRow("decimal input") << "7.1" << "40" << "75"
-                                   << QStringList{"10.011", "10.437", "15.478", "302.347417840376",
-                                                  "52.9577464788732", "2.00704225352113",
-                                                  "1.46830985915493", "473.239436619718",
-                                                  "158.30985915493", "229.107981220657"};
-    QTest::newRow("no group separator") << "1000" << "35" << "50"
-                                        << QStringList{"1310", "1350", "1950", "3.12", "0.732", "0.00905",
-                                                       "0.0059", "4.74", "2.36", "2.22"};
-    QTest::newRow("negative cut-off") << "-50" << "35" << "50"
-                                      << QStringList{"-65.5", "-67.5", "-97.5", "-62.4", "-14.64",
-                                                     "-0.181", "-0.118", "-94.8", "-47.2", "-44.4"};
+    for (const test_cases::CalculationCase& row : test_cases::completeCalculations()) {
+        QStringList outputs;
+        for (const std::string& text : row.texts)
+            outputs << QString::fromStdString(text);
+        QTest::newRow(row.name) << row.cutoff << row.attenuation << row.impedance << outputs;
+    }
 }
 
 void MainWindowTest::calculationFillsTheBoxes()
@@ -198,39 +191,53 @@ void MainWindowTest::calculationFillsTheBoxes()
     QCOMPARE(outputTexts(), expected);
 }
 
-void MainWindowTest::unknownAttenuationChangesNothing_data()
+void MainWindowTest::stoppedCalculationWritesWhatItGot_data()
 {
-    QTest::addColumn<QString>("attenuation");
     QTest::addColumn<QString>("cutoff");
+    QTest::addColumn<QString>("attenuation");
+    QTest::addColumn<QString>("impedance");
+    QTest::addColumn<QStringList>("written"); // the leading run of the write order
+    QTest::addColumn<QString>("message");     // empty: no box
 
-    QTest::newRow("42") << "42" << "50";
-    QTest::newRow("trailing blank") << "35 " << "50";
-    QTest::newRow("leading zero") << "035" << "50";
-    QTest::newRow("empty") << "" << "50";
-    // Would be completed to "40" by Qt's default inline completion.
-    QTest::newRow("prefix of a key") << "4" << "50";
-    QTest::newRow("bad cut-off never read") << "35 " << "abc";
+    for (const test_cases::CalculationCase& row : test_cases::stoppedCalculations()) {
+        QStringList written;
+        for (const std::string& text : row.texts)
+            written << QString::fromStdString(text);
+        QTest::newRow(row.name) << row.cutoff << row.attenuation << row.impedance << written
+                                << messageOf(row.failure);
+    }
 }
 
-void MainWindowTest::unknownAttenuationChangesNothing()
+void MainWindowTest::stoppedCalculationWritesWhatItGot()
 {
-    QFETCH(QString, attenuation);
     QFETCH(QString, cutoff);
+    QFETCH(QString, attenuation);
+    QFETCH(QString, impedance);
+    QFETCH(QStringList, written);
+    QFETCH(QString, message);
 
-    type(box("Text4"), QStringLiteral("typed"));
-    type(box("Text1"), cutoff);
+    // Every output holds a typed text first, so a box written by mistake shows.
+    for (const QString& name : outputBoxNames)
+        type(box(name), QStringLiteral("typed ") + name);
+    QStringList expected = outputTexts();
+    type(box("Text1"), localised(cutoff));
     setAttenuation(attenuation);
-    QCOMPARE(combo()->currentText(), attenuation);
-    const QStringList before = outputTexts();
+    type(box("Text12"), localised(impedance));
 
     const ui::test::ModalBoxAnswerer boxes;
     pressCalcola();
 
-    QCOMPARE(outputTexts(), before);
-    QCOMPARE(box("Text4")->text(), QStringLiteral("typed"));
+    for (qsizetype i = 0; i < written.size(); ++i)
+        expected[i] = localised(written[i]);
+    QCOMPARE(outputTexts(), expected);
+    QCOMPARE(boxes.seen().size(), message.isEmpty() ? 0 : 1);
+    if (!message.isEmpty())
+        QCOMPARE(boxes.seen().front().text, message);
+    QVERIFY(m_window->isVisible());
+    QCOMPARE(box("Text1")->text(), localised(cutoff));
     QCOMPARE(combo()->currentText(), attenuation);
-    QCOMPARE(combo()->count(), 8);
-    QVERIFY(boxes.seen().isEmpty());
+    QCOMPARE(box("Text12")->text(), localised(impedance));
+    QCOMPARE(combo()->count(), 8); // Enter or a press adds nothing to the list
 }
 
 void MainWindowTest::failureIsReportedAndTheWindowGoesOn_data()
@@ -240,18 +247,19 @@ void MainWindowTest::failureIsReportedAndTheWindowGoesOn_data()
     QTest::addColumn<QStringList>("frequencies"); // Text11, Text2, Text3; empty: none written
     QTest::addColumn<QString>("message");
 
-    QTest::newRow("empty cut-off") << "" << "50" << QStringList{} << "Tipo non corrispondente";
-    QTest::newRow("cut-off not a number") << "abc" << "50" << QStringList{} << "Tipo non corrispondente";
-    QTest::newRow("empty impedance") << "50" << "" << QStringList{"65.5", "67.5", "97.5"}
-                                     << "Tipo non corrispondente";
-    QTest::newRow("impedance not a number") << "50" << "x50" << QStringList{"65.5", "67.5", "97.5"}
-                                            << "Tipo non corrispondente";
-    QTest::newRow("zero cut-off") << "0" << "50" << QStringList{"0", "0", "0"} << "Divisione per zero";
-    QTest::newRow("zero impedance") << "50" << "0" << QStringList{"65.5", "67.5", "97.5"}
-                                    << "Divisione per zero";
-    // 1000 / (Z * f) beyond the double range.
-    QTest::newRow("scale overflows") << "1e-160" << "1e-160"
-                                     << QStringList{"1.31E-160", "1.35E-160", "1.95E-160"} << "Overflow";
+    // The first row of each kind of failure.
+    QList<calc::CalculationFailure> kinds;
+    for (const test_cases::CalculationCase& row : test_cases::stoppedCalculations()) {
+        if (row.failure == calc::CalculationFailure::None || kinds.contains(row.failure) ||
+            row.attenuation != std::string_view("35"))
+            continue;
+        kinds << row.failure;
+        QStringList frequencies;
+        for (const std::string& text : row.texts)
+            frequencies << QString::fromStdString(text);
+        QTest::newRow(row.name) << row.cutoff << row.impedance << frequencies
+                                << messageOf(row.failure);
+    }
 }
 
 void MainWindowTest::failureIsReportedAndTheWindowGoesOn()
@@ -262,11 +270,11 @@ void MainWindowTest::failureIsReportedAndTheWindowGoesOn()
     QFETCH(QString, message);
 
     // Every output holds a typed text first, so a box written by mistake shows.
-    for (const QString& name : outputBoxes)
+    for (const QString& name : outputBoxNames)
         type(box(name), QStringLiteral("typed ") + name);
     const QStringList typed = outputTexts();
-    type(box("Text1"), cutoff);
-    type(box("Text12"), impedance);
+    type(box("Text1"), localised(cutoff));
+    type(box("Text12"), localised(impedance));
 
     {
         const ui::test::ModalBoxAnswerer boxes;
@@ -286,9 +294,9 @@ void MainWindowTest::failureIsReportedAndTheWindowGoesOn()
         expected[i] = localised(frequencies[i]);
     QCOMPARE(outputTexts(), expected);
     QVERIFY(m_window->isVisible());
-    QCOMPARE(box("Text1")->text(), cutoff);
+    QCOMPARE(box("Text1")->text(), localised(cutoff));
     QCOMPARE(combo()->currentText(), QStringLiteral("35"));
-    QCOMPARE(box("Text12")->text(), impedance);
+    QCOMPARE(box("Text12")->text(), localised(impedance));
 
     // The program goes on: mended inputs calculate as usual.
     type(box("Text1"), QStringLiteral("50"));
@@ -413,33 +421,36 @@ void MainWindowTest::resizingMovesNothing()
         {"Text2", QRect(168, 248, 49, 25)},  {"Text10", QRect(264, 320, 57, 19)},
         {"Frame1", QRect(432, 352, 225, 113)}, {"Label6", QRect(440, 40, 201, 65)},
     };
-    const auto check = [&] {
-        for (const auto& [name, place] : places) {
-            auto* widget = m_window->findChild<QWidget*>(name);
-            QVERIFY2(widget, qPrintable(name));
-            QCOMPARE(widget->geometry(), place);
-        }
-    };
-    check();
+    QList<std::pair<QWidget*, QRect>> widgets;
+    for (const auto& [name, place] : places) {
+        auto* widget = m_window->findChild<QWidget*>(name);
+        QVERIFY2(widget, qPrintable(name));
+        QCOMPARE(widget->geometry(), place);
+        widgets.append({widget, place});
+    }
     m_window->resize(clientSize.width(), clientSize.height() + m_window->menuBar()->height());
     QTRY_COMPARE(m_window->centralWidget()->size(), clientSize);
-    check();
+    for (const auto& [widget, place] : widgets)
+        QCOMPARE(widget->geometry(), place);
     for (const QScrollBar* bar : m_window->findChildren<QScrollBar*>())
         QVERIFY(!bar->isVisible());
 }
 
 void MainWindowTest::everyElementIsNamed()
 {
+    // Labels, boxes, the combo box, the button and the frame are widgets by their names; the
+    // lines, outlines and pictures are painted and are no widgets.
     const QStringList names{"Label9",    "Label5(0)", "Label5(1)", "Label5(2)", "Label5(3)",
                             "Label5(4)", "Label8(0)", "Label3",    "Label4",    "Label6",
-                            "Label7",    "Label1",    "Label2",    "Image1(0)", "Image1(1)",
-                            "Image1(3)", "Image2(0)", "Image2(1)", "Image2(2)", "Image3(0)",
-                            "Image3(1)", "Image3(2)", "Frame1",    "Command1",  "Combo1"};
+                            "Label7",    "Label1",    "Label2",    "Frame1",    "Command1",
+                            "Combo1"};
     for (const QString& name : names)
         QVERIFY2(m_window->findChild<QWidget*>(name), qPrintable(name));
+    for (const char* drawn : {"Image1(0)", "Image2(1)", "Image3(2)", "Shape1", "Line20"})
+        QVERIFY2(!m_window->findChild<QWidget*>(QString::fromLatin1(drawn)), drawn);
     QCOMPARE(m_window->objectName(), QStringLiteral("Form1"));
 
-    QStringList boxes = outputBoxes;
+    QStringList boxes = outputBoxNames;
     boxes << "Text1" << "Text12";
     for (const QString& name : boxes)
         QVERIFY2(!box(name)->accessibleName().isEmpty(), qPrintable(name));

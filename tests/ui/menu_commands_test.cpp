@@ -17,15 +17,7 @@ const QString informationText = QStringLiteral(
     "il valore in DB a parit\u00e0 di frequenza. Il risultato saranno i valori delle capacit\u00e0 e "
     "delle induttanze necessarie alla realizzazione di tale filtro. Buon lavoro.");
 
-QList<QWidget*> chartWindows()
-{
-    QList<QWidget*> found;
-    for (QWidget* window : QApplication::topLevelWidgets()) {
-        if (window->objectName() == QLatin1String("Form2"))
-            found << window;
-    }
-    return found;
-}
+using ui::test::chartWindows;
 
 } // namespace
 
@@ -55,9 +47,8 @@ private:
 
 void MenuCommandsTest::init()
 {
-    m_window = std::make_unique<ui::MainWindow>();
-    m_window->show();
-    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+    m_window = ui::test::openMainWindow();
+    QVERIFY(m_window);
 }
 
 void MenuCommandsTest::cleanup()

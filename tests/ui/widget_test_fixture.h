@@ -1,19 +1,25 @@
 #pragma once
 
 // What every widget test shares: the program's own application object on the offscreen platform,
-// set up as app/main.cpp sets it up, and an answerer for the modal boxes a test causes.
+// set up as app/main.cpp sets it up; a guard that fails the running test on any modal box it did
+// not announce, and an answerer for the boxes it does; and the finders and helpers of the windows.
 
-#include "ui/forms_application.h"
+#include "ui/forms/forms_application.h"
 #include "ui/main_window.h"
 #include "ui/program_identity.h"
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
 #include <QList>
 #include <QMessageBox>
 #include <QObject>
+#include <QPointer>
 #include <QTimer>
 #include <QtTest>
+
+#include <memory>
 
 namespace ui::test {
 
@@ -26,47 +32,133 @@ struct SeenBox {
     QWidget* owner = nullptr;
 };
 
-// While it lives, every modal message box that opens is recorded and closed with its OK button, so
-// a test never hangs on one. A test that expects a box checks seen(); one that expects none checks
-// that seen() is empty.
+inline const char* const expectedBoxProperty = "ellittico_test_expected";
+
+// While it lives, every modal message box that opens is expected: it is recorded and closed with
+// its OK button. A test that expects a box checks seen(); one that expects none checks that seen()
+// is empty.
 class ModalBoxAnswerer final : public QObject {
 public:
-    ModalBoxAnswerer()
-    {
-        connect(&m_poll, &QTimer::timeout, this, &ModalBoxAnswerer::answer);
-        m_poll.start(5);
-    }
+    ModalBoxAnswerer() { qApp->installEventFilter(this); }
 
     [[nodiscard]] const QList<SeenBox>& seen() const { return m_seen; }
 
-private:
-    void answer()
-    {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!box || !box->isVisible())
-            return;
-        m_seen.append({box->windowTitle(), box->text(), box->icon(), box->standardButtons(),
-                       box->windowModality(), box->parentWidget()});
-        if (QAbstractButton* ok = box->button(QMessageBox::Ok))
-            ok->click();
-        else
-            box->reject();
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        auto* box = qobject_cast<QMessageBox*>(watched);
+        if (box && event->type() == QEvent::Show) {
+            box->setProperty(expectedBoxProperty, true);
+            QTimer::singleShot(0, this, [this, shown = QPointer<QMessageBox>(box)] {
+                if (shown)
+                    answer(*shown);
+            });
+        }
+        return QObject::eventFilter(watched, event);
     }
 
-    QTimer m_poll;
+private:
+    void answer(QMessageBox& box) {
+        m_seen.append({box.windowTitle(), box.text(), box.icon(), box.standardButtons(),
+                       box.windowModality(), box.parentWidget()});
+        if (QAbstractButton* ok = box.button(QMessageBox::Ok))
+            ok->click();
+        else
+            box.reject();
+    }
+
     QList<SeenBox> m_seen;
 };
+
+// Lives for the whole test program: a modal box that no answerer expects fails the running test
+// with the box's text, and is closed, instead of waiting for a user until CTest's timeout.
+class UnexpectedBoxGuard final : public QObject {
+public:
+    UnexpectedBoxGuard() { qApp->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        auto* dialog = qobject_cast<QDialog*>(watched);
+        if (dialog && event->type() == QEvent::Show && dialog->isModal()) {
+            // After the answerers, which mark the boxes they expect.
+            QTimer::singleShot(0, this, [shown = QPointer<QDialog>(dialog)] {
+                if (!shown || shown->property(expectedBoxProperty).toBool() || !shown->isVisible())
+                    return;
+                const auto* box = qobject_cast<QMessageBox*>(shown.data());
+                const QString what = box ? box->text() : shown->windowTitle();
+                QTest::qFail(qPrintable(QStringLiteral("unexpected modal box: ") + what),
+                             __FILE__, __LINE__);
+                shown->reject();
+            });
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+// The output boxes, in the order the calculation writes them (by calc::FilterOutput).
+inline const QStringList outputBoxNames{"Text11", "Text2", "Text3", "Text4", "Text5",
+                                        "Text9",  "Text10", "Text6", "Text7", "Text8"};
+
+// Form1 as the program opens it, shown and active; null if it never became active.
+[[nodiscard]] inline std::unique_ptr<MainWindow> openMainWindow() {
+    auto window = std::make_unique<MainWindow>();
+    window->show();
+    if (!QTest::qWaitForWindowActive(window.get()))
+        return nullptr;
+    return window;
+}
+
+// The program's Form2 windows, open or closed.
+[[nodiscard]] inline QList<QWidget*> chartWindows() {
+    QList<QWidget*> found;
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (window->objectName() == QLatin1String("Form2"))
+            found << window;
+    }
+    return found;
+}
+
+[[nodiscard]] inline QWidget* chartWindow() {
+    const QList<QWidget*> found = chartWindows();
+    return found.size() == 1 ? found.front() : nullptr;
+}
+
+// A box of the window by its name; the test ends at once if there is none.
+[[nodiscard]] inline QLineEdit& box(const QWidget& window, const QString& name) {
+    auto* found = window.findChild<QLineEdit*>(name);
+    if (!found)
+        qFatal("no box %s", qPrintable(name));
+    return *found;
+}
+
+[[nodiscard]] inline QComboBox& combo1(const QWidget& window) {
+    auto* found = window.findChild<QComboBox*>(QStringLiteral("Combo1"));
+    if (!found)
+        qFatal("no Combo1");
+    return *found;
+}
+
+// Replaces the text of a box as a user would: typed, or pasted where it holds a tab or newline
+// that typing would turn into a move of the focus.
+inline void enterText(QLineEdit& target, const QString& text) {
+    target.setFocus();
+    QTest::keyClick(&target, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(&target, Qt::Key_Delete);
+    if (text.contains(QLatin1Char('\t')) || text.contains(QLatin1Char('\n')))
+        target.insert(text);
+    else
+        QTest::keyClicks(&target, text);
+}
 
 } // namespace ui::test
 
 // QTEST_MAIN with the forms layer's application object, forced onto the offscreen platform
-// before it is made.
+// before it is made, and the guard against unexpected modal boxes.
 #define ELLITTICO_UI_TEST_MAIN(TestObject)                                                         \
-    int main(int argc, char* argv[])                                                               \
-    {                                                                                              \
+    int main(int argc, char* argv[]) {                                                             \
         qputenv("QT_QPA_PLATFORM", "offscreen");                                                   \
-        ui::FormsApplication application(argc, argv);                                              \
+        ui::forms::FormsApplication application(argc, argv);                                       \
         ui::setProgramIdentity();                                                                  \
+        const ui::test::UnexpectedBoxGuard unexpectedBoxes;                                        \
         TestObject test;                                                                           \
         QTEST_SET_MAIN_SOURCE_PATH                                                                 \
         return QTest::qExec(&test, argc, argv);                                                    \

@@ -4,7 +4,7 @@
 // DIRECTORY/form2.png (the coil chart window, as "Costruire bobine" opens it).
 // QT_SCALE_FACTOR=2 gives the pictures of a high-DPI screen.
 
-#include "ui/forms_application.h"
+#include "ui/forms/forms_application.h"
 #include "ui/main_window.h"
 #include "ui/program_identity.h"
 
@@ -35,7 +35,7 @@ bool save(QWidget& window, const QDir& directory, const QString& fileName)
 int main(int argc, char* argv[])
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    ui::FormsApplication application(argc, argv);
+    ui::forms::FormsApplication application(argc, argv);
     ui::setProgramIdentity();
 
     QCommandLineParser parser;
@@ -58,12 +58,12 @@ int main(int argc, char* argv[])
     form1.show();
     if (parser.isSet(calculate))
         form1.findChild<QPushButton*>(QStringLiteral("Command1"))->click();
-    ui::FormsApplication::processEvents();
+    ui::forms::FormsApplication::processEvents();
     if (!save(form1, directory, QStringLiteral("form1.png")))
         return 1;
 
     form1.findChild<QAction*>(QStringLiteral("bob"))->trigger();
-    ui::FormsApplication::processEvents();
+    ui::forms::FormsApplication::processEvents();
     for (QWidget* window : QApplication::topLevelWidgets()) {
         if (window->objectName() == QLatin1String("Form2") && window->isVisible())
             return save(*window, directory, QStringLiteral("form2.png")) ? 0 : 1;

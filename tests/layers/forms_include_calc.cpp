@@ -1,0 +1,7 @@
+// Must not compile: the forms layer cannot see the calculation.
+#include "calc/calculation_failure.h"
+#include "ui/forms/twips.h"
+
+int main() {
+    return static_cast<int>(calc::CalculationFailure::None) + ui::forms::twipsToPixels(15);
+}

@@ -1,0 +1,6 @@
+// Compiles: the forms layer sees its own headers by their layer path.
+#include "ui/forms/twips.h"
+
+int main() {
+    return ui::forms::twipsToPixels(15) - 1;
+}

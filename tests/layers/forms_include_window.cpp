@@ -1,0 +1,7 @@
+// Must not compile: the forms layer cannot see the windows built on it.
+#include "ui/forms/twips.h"
+#include "ui/main_window.h"
+
+int main() {
+    return ui::forms::twipsToPixels(15);
+}

@@ -1,0 +1,86 @@
+#include "widget_test_fixture.h"
+
+#include "ui/forms/form_colour.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QStyle>
+
+#include <memory>
+
+class FormColourTest final : public QObject {
+    Q_OBJECT
+
+private slots:
+    void activeBorderIsABandOfItsOwn_data();
+    void activeBorderIsABandOfItsOwn();
+    void windowFollowsAChangeOfScheme();
+};
+
+void FormColourTest::activeBorderIsABandOfItsOwn_data()
+{
+    QTest::addColumn<QPalette>("palette");
+    QTest::addColumn<bool>("light");
+
+    QTest::newRow("the style's own") << QApplication::style()->standardPalette() << true;
+    QTest::newRow("classic silver") << QPalette(QColor(192, 192, 192)) << true;
+    QTest::newRow("warm beige") << QPalette(QColor(236, 233, 216)) << true;
+    QTest::newRow("white faces") << QPalette(QColor(255, 255, 255)) << true;
+    QTest::newRow("dark") << QPalette(QColor(53, 53, 53)) << false;
+}
+
+void FormColourTest::activeBorderIsABandOfItsOwn()
+{
+    QFETCH(QPalette, palette);
+    QFETCH(bool, light);
+
+    const QColor face = ui::forms::systemColour(ui::forms::SystemColour::ButtonFace, palette);
+    const QColor band = ui::forms::systemColour(ui::forms::SystemColour::ActiveBorder, palette);
+    const QColor field = ui::forms::systemColour(ui::forms::SystemColour::WindowBackground, palette);
+    const QColor ink = ui::forms::systemColour(ui::forms::SystemColour::WindowText, palette);
+
+    // Output texts stand on the band, on the face: it must read as a band of its own.
+    QVERIFY2(std::abs(band.lightness() - face.lightness()) >= 12,
+             qPrintable(band.name() + QStringLiteral(" on ") + face.name()));
+    QVERIFY(band != field);
+    // And the window text must stay readable on it.
+    QVERIFY(std::abs(band.lightness() - ink.lightness()) >= 100);
+    QCOMPARE(band.lightness() > 127, light);
+}
+
+void FormColourTest::windowFollowsAChangeOfScheme()
+{
+    ui::MainWindow window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const QPalette original = QApplication::palette();
+
+    QPalette scheme(QColor(200, 180, 160));
+    scheme.setColor(QPalette::ButtonText, QColor(20, 40, 60));
+    scheme.setColor(QPalette::Base, QColor(250, 240, 230));
+    QApplication::setPalette(scheme);
+    // Qt hands the change to the widgets through the event loop.
+    QCoreApplication::processEvents();
+
+    const QImage client = window.centralWidget()->grab().toImage();
+    const auto pixel = [&](int x, int y) { return client.pixelColor(x, y); };
+    const QColor face = scheme.color(QPalette::Button);
+    QCOMPARE(pixel(10, 10), face);            // the window's background
+    QCOMPARE(pixel(65, 56), face);            // inside Label9, left of its right-aligned caption
+    QCOMPARE(pixel(140, 50), scheme.color(QPalette::Base)); // inside the input box Text1
+    QCOMPARE(pixel(170, 250), ui::forms::systemColour(ui::forms::SystemColour::ActiveBorder, scheme)); // Text2
+    QCOMPARE(window.findChild<QLabel*>(QStringLiteral("Label9"))->palette().color(
+                 window.findChild<QLabel*>(QStringLiteral("Label9"))->foregroundRole()),
+             QColor(20, 40, 60));
+    // Fixed colours stay as they are.
+    const QLabel* banner = window.findChild<QLabel*>(QStringLiteral("Label6"));
+    QCOMPARE(banner->palette().color(banner->foregroundRole()), QColor(0, 0, 255));
+
+    QApplication::setPalette(original);
+    QCoreApplication::processEvents();
+    QCOMPARE(window.findChild<QLineEdit*>(QStringLiteral("Text2"))->palette().color(QPalette::Base),
+             ui::forms::systemColour(ui::forms::SystemColour::ActiveBorder, original));
+}
+
+ELLITTICO_UI_TEST_MAIN(FormColourTest)
+#include "form_colour_test.moc"

@@ -1,0 +1,167 @@
+#include "widget_test_fixture.h"
+
+#include "ui/forms/form_font.h"
+
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QFontMetricsF>
+#include <QImage>
+#include <QLabel>
+#include <QPainter>
+
+#include <memory>
+
+// The substitutes must keep every caption inside its label: one line each, but for Label7's two,
+// and nothing cut off.
+class FormFontTest final : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void captionFitsItsLabel_data();
+    void captionFitsItsLabel();
+    void namedFamilyMapsToAnInstalledFaceOfItsKind_data();
+    void namedFamilyMapsToAnInstalledFaceOfItsKind();
+    void sizesFollowTheTwipGrid_data();
+    void sizesFollowTheTwipGrid();
+
+private:
+    std::unique_ptr<ui::MainWindow> m_window;
+};
+
+void FormFontTest::initTestCase()
+{
+    m_window = std::make_unique<ui::MainWindow>();
+}
+
+void FormFontTest::cleanupTestCase()
+{
+    m_window.reset();
+}
+
+void FormFontTest::captionFitsItsLabel_data()
+{
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<int>("lines");
+
+    for (const char* name : {"Label9", "Label5(0)", "Label5(4)", "Label5(1)", "Label5(3)", "Label5(2)",
+                             "Label8(0)", "Label3", "Label4", "Label6", "Label1", "Label2"})
+        QTest::newRow(name) << name << 1;
+    QTest::newRow("Label7") << "Label7" << 2;
+}
+
+void FormFontTest::captionFitsItsLabel()
+{
+    QFETCH(QString, label);
+    QFETCH(int, lines);
+
+    const auto* widget = m_window->findChild<QLabel*>(label);
+    QVERIFY(widget);
+    const QFontMetricsF metrics(widget->font());
+    const QString caption = widget->text();
+
+    // Fractional advances: the same measure at any scale factor, with no hinting to round it.
+    const QStringList words = caption.split(QLatin1Char(' '));
+    qreal widest = 0;
+    for (const QString& word : words)
+        widest = std::max(widest, metrics.horizontalAdvance(word));
+    QVERIFY2(widest <= widget->width(), qPrintable(QStringLiteral("a word is %1 px wide").arg(widest)));
+
+    const QRectF wrapped = metrics.boundingRect(QRectF(0, 0, widget->width(), 10000),
+                                                Qt::TextWordWrap | widget->alignment(), caption);
+    QCOMPARE(qRound(wrapped.height() / metrics.lineSpacing()), lines);
+    QVERIFY2(wrapped.height() <= widget->height(),
+             qPrintable(QStringLiteral("%1 px of text in %2 px").arg(wrapped.height()).arg(widget->height())));
+    if (lines == 1)
+        QVERIFY(metrics.horizontalAdvance(caption) <= widget->width());
+}
+
+void FormFontTest::namedFamilyMapsToAnInstalledFaceOfItsKind_data()
+{
+    QTest::addColumn<QString>("family");
+    QTest::addColumn<bool>("serif");
+
+    QTest::newRow("MS Sans Serif") << "MS Sans Serif" << false;
+    QTest::newRow("MS Serif") << "MS Serif" << true;
+    QTest::newRow("Tahoma") << "Tahoma" << false;
+}
+
+namespace {
+
+// Whether the face draws serifs, read from its letter "I": a serif face's foot is much wider
+// than its stem, a sans face's is not. The family's name does not tell.
+bool drawsSerifs(const QFont& face)
+{
+    QFont large = face;
+    large.setPixelSize(120);
+    QImage letter(160, 160, QImage::Format_Grayscale8);
+    letter.fill(Qt::white);
+    QPainter painter(&letter);
+    painter.setFont(large);
+    painter.setPen(Qt::black);
+    painter.drawText(letter.rect(), Qt::AlignCenter, QStringLiteral("I"));
+    painter.end();
+
+    const auto inkWidth = [&](int y) {
+        int width = 0;
+        for (int x = 0; x < letter.width(); ++x)
+            width += qGray(letter.pixel(x, y)) < 128 ? 1 : 0;
+        return width;
+    };
+    int top = -1;
+    int bottom = -1;
+    for (int y = 0; y < letter.height(); ++y) {
+        if (inkWidth(y) > 0) {
+            top = top < 0 ? y : top;
+            bottom = y;
+        }
+    }
+    if (top < 0)
+        return false;
+    const int stem = inkWidth((top + bottom) / 2);
+    const int foot = inkWidth(bottom - (bottom - top) / 20);
+    return foot > stem * 3 / 2;
+}
+
+} // namespace
+
+void FormFontTest::namedFamilyMapsToAnInstalledFaceOfItsKind()
+{
+    QFETCH(QString, family);
+    QFETCH(bool, serif);
+
+    const QFont font = ui::forms::toQFont({qPrintable(family), 165, false});
+    const QFontInfo face(font);
+    if (face.family() == family)
+        QSKIP("the named face itself is installed");
+    QVERIFY2(QFont::substitutes(family).contains(face.family(), Qt::CaseInsensitive),
+             qPrintable(family + QStringLiteral(" became ") + face.family()));
+    QCOMPARE(drawsSerifs(font), serif);
+}
+
+void FormFontTest::sizesFollowTheTwipGrid_data()
+{
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<int>("pixels");
+    QTest::addColumn<bool>("bold");
+
+    QTest::newRow("default, 8.25 pt") << "Label9" << 11 << false;
+    QTest::newRow("bold, 8.25 pt") << "Label8(0)" << 11 << true;
+    QTest::newRow("MS Serif 13.5 pt") << "Label7" << 18 << true;
+    QTest::newRow("Tahoma 36 pt") << "Label6" << 48 << true;
+}
+
+void FormFontTest::sizesFollowTheTwipGrid()
+{
+    QFETCH(QString, label);
+    QFETCH(int, pixels);
+    QFETCH(bool, bold);
+
+    const QFont font = m_window->findChild<QLabel*>(label)->font();
+    QCOMPARE(font.pixelSize(), pixels);
+    QCOMPARE(font.bold(), bold);
+}
+
+ELLITTICO_UI_TEST_MAIN(FormFontTest)
+#include "form_font_test.moc"

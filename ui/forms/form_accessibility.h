@@ -1,0 +1,10 @@
+#pragma once
+
+namespace ui::forms {
+
+// What a screen reader is offered of the forms: the controls and labels, each frame as a group
+// named by its caption, each window as a window; never the painted layers, which are only
+// drawing. Installed once by the application object.
+void installFormAccessibility();
+
+} // namespace ui::forms

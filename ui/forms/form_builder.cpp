@@ -1,0 +1,212 @@
+#include "ui/forms/form_builder.h"
+
+#include "ui/forms/drawing_layer.h"
+#include "ui/forms/form_frame.h"
+#include "ui/forms/twips.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+
+#include <algorithm>
+#include <limits>
+#include <stdexcept>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace ui::forms {
+
+namespace {
+
+template <typename Control> void hand(std::vector<Control*>& controls, Handle handle, Control* made) {
+    if (handle == noHandle)
+        return;
+    const auto index = static_cast<std::size_t>(handle);
+    if (handle < 0 || (index < controls.size() && controls[index]))
+        throw std::logic_error("handle " + std::to_string(handle) + " given twice or invalid");
+    if (index >= controls.size())
+        controls.resize(index + 1, nullptr);
+    controls[index] = made;
+}
+
+void place(QWidget& widget, const char* name, const TwipsRect& where) {
+    widget.setObjectName(QString::fromLatin1(name));
+    widget.setGeometry(twipsToPixels(where));
+}
+
+void makeLabel(QWidget& parent, const LabelRow& row) {
+    auto* label = new QLabel(QString::fromUtf8(row.caption), &parent);
+    place(*label, row.name, row.place);
+    // Plain text: no access keys, no markup. Wrapped between words and cut off at the bottom.
+    label->setTextFormat(Qt::PlainText);
+    label->setWordWrap(true);
+    label->setAlignment(row.alignment | Qt::AlignTop);
+    label->setFont(toQFont(row.font));
+    label->setAutoFillBackground(true);
+    label->setBackgroundRole(QPalette::Button);
+    const auto* named = std::get_if<SystemColour>(&row.textColour);
+    if (const auto role = named ? paletteRole(*named) : std::nullopt) {
+        label->setForegroundRole(*role);
+    } else {
+        // Set explicitly: on the button-face background Qt would pick button text.
+        label->setForegroundRole(QPalette::WindowText);
+        QPalette colours = label->palette();
+        colours.setColor(QPalette::WindowText, resolveColour(row.textColour, colours));
+        label->setPalette(colours);
+    }
+}
+
+QLineEdit* makeTextBox(QWidget& parent, const TextBoxRow& row) {
+    auto* box = new QLineEdit(QString::fromUtf8(row.text), &parent);
+    place(*box, row.name, row.place);
+    box->setMaxLength(std::numeric_limits<int>::max()); // Qt's default stops at 32767
+    box->setAlignment(row.alignment | Qt::AlignVCenter);
+    if (row.look != BoxLook::Input)
+        box->setFrame(false);
+    if (row.look == BoxLook::BoldOutput)
+        box->setFont(toQFont(boldFormFont));
+    return box;
+}
+
+QComboBox* makeCombo(QWidget& parent, const ComboRow& row) {
+    auto* combo = new QComboBox(&parent);
+    place(*combo, row.name, row.place);
+    combo->setEditable(true);
+    // The field holds exactly what was typed: Enter adds nothing to the list, and nothing is
+    // completed inline ("4" would otherwise become "40").
+    combo->setInsertPolicy(QComboBox::NoInsert);
+    combo->setCompleter(nullptr);
+    combo->setEditText(QString::fromUtf8(row.text));
+    combo->lineEdit()->setMaxLength(std::numeric_limits<int>::max());
+    return combo;
+}
+
+QPushButton* makeButton(QWidget& parent, const ButtonRow& row) {
+    auto* button = new QPushButton(QString::fromUtf8(row.caption), &parent);
+    place(*button, row.name, row.place);
+    // The window has no default button: Enter in a box must not press it.
+    button->setAutoDefault(false);
+    button->setDefault(false);
+    return button;
+}
+
+} // namespace
+
+class FormBuilder::Walk {
+public:
+    explicit Walk(FormControls& controls) : m_controls(controls) {}
+
+    void rows(QWidget& container, std::span<const FormElement> rows) {
+        std::size_t runStart = 0;
+        for (std::size_t i = 0; i <= rows.size(); ++i) {
+            const bool drawn = i < rows.size() && rows[i].isDrawn();
+            if (drawn)
+                continue;
+            if (i > runStart) {
+                auto* layer = new DrawingLayer(rows.subspan(runStart, i - runStart), &container);
+                layer->setGeometry(QRect(QPoint(0, 0), container.size()));
+            }
+            runStart = i + 1;
+            if (i < rows.size())
+                std::visit([&](const auto& row) { widget(container, row); }, rows[i].row());
+        }
+    }
+
+    void finish() {
+        if (m_tabStops.empty())
+            return;
+        std::ranges::stable_sort(m_tabStops, {}, &std::pair<int, QWidget*>::first);
+        for (std::size_t i = 1; i < m_tabStops.size(); ++i)
+            QWidget::setTabOrder(m_tabStops[i - 1].second, m_tabStops[i].second);
+        m_tabStops.front().second->setFocus();
+    }
+
+private:
+    void widget(QWidget&, const LineRow&) {}
+    void widget(QWidget&, const OutlineRow&) {}
+    void widget(QWidget&, const PictureRow&) {}
+
+    void widget(QWidget& container, const LabelRow& row) { makeLabel(container, row); }
+
+    void widget(QWidget& container, const TextBoxRow& row) {
+        QLineEdit* box = makeTextBox(container, row);
+        if (row.look != BoxLook::Input) {
+            // The active border has no palette role: set here, and again on a change of scheme.
+            m_controls.m_backgrounds.emplace_back(box, SystemColour::ActiveBorder);
+            m_controls.applySchemeColours(container.palette());
+        }
+        control(box, row.tabIndex, row.accessibleName);
+        hand(m_controls.m_textBoxes, row.handle, box);
+    }
+
+    void widget(QWidget& container, const ComboRow& row) {
+        QComboBox* combo = makeCombo(container, row);
+        control(combo, row.tabIndex, row.accessibleName);
+        hand(m_controls.m_combos, row.handle, combo);
+    }
+
+    void widget(QWidget& container, const ButtonRow& row) {
+        QPushButton* button = makeButton(container, row);
+        control(button, row.tabIndex, nullptr);
+        hand(m_controls.m_buttons, row.handle, button);
+    }
+
+    void widget(QWidget& container, const FrameRow& row) {
+        auto* frame = new FormFrame(QString::fromUtf8(row.caption), &container);
+        place(*frame, row.name, row.place);
+        rows(*frame, row.rows);
+    }
+
+    void control(QWidget* widget, int tabIndex, const char* accessibleName) {
+        if (accessibleName)
+            widget->setAccessibleName(QString::fromUtf8(accessibleName));
+        m_tabStops.emplace_back(tabIndex, widget);
+    }
+
+    FormControls& m_controls;
+    std::vector<std::pair<int, QWidget*>> m_tabStops;
+};
+
+FormControls FormBuilder::build(QWidget& container, std::span<const FormElement> rows) {
+    FormControls controls;
+    Walk walk(controls);
+    walk.rows(container, rows);
+    walk.finish();
+    return controls;
+}
+
+void FormBuilder::buildMenuBar(QMenuBar& bar, std::span<const MenuRow> rows,
+                               FormControls& controls) {
+    std::vector<std::pair<const char*, QMenu*>> dropDowns;
+    for (const MenuRow& row : rows) {
+        const QString caption = QString::fromUtf8(row.caption);
+        const QString name = QString::fromLatin1(row.name);
+        if (row.kind == MenuKind::DropDown) {
+            QMenu* menu = bar.addMenu(caption);
+            menu->setObjectName(name);
+            menu->menuAction()->setObjectName(name);
+            dropDowns.emplace_back(row.name, menu);
+            continue;
+        }
+        QAction* item = nullptr;
+        if (row.menu) {
+            const auto holder = std::ranges::find_if(dropDowns, [&](const auto& dropDown) {
+                return std::string_view(dropDown.first) == row.menu;
+            });
+            if (holder == dropDowns.end())
+                throw std::logic_error(std::string("menu item ") + row.name +
+                                       " names no drop-down before it");
+            item = holder->second->addAction(caption);
+        } else {
+            item = bar.addAction(caption);
+        }
+        item->setObjectName(name);
+        hand(controls.m_menuItems, row.handle, item);
+    }
+}
+
+} // namespace ui::forms

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "ui/forms/form_controls.h"
+#include "ui/forms/form_table.h"
+
+#include <QWidget>
+
+#include <span>
+
+namespace ui::forms {
+
+// A window's client area built from its table: the button face behind everything, the default
+// font, and the rows stacked on it. Resizing the window moves and scales nothing.
+class FormClientArea final : public QWidget {
+public:
+    FormClientArea(const WindowSettings& settings, std::span<const FormElement> rows,
+                   QWidget* parent = nullptr);
+
+    [[nodiscard]] const FormControls& controls() const { return m_controls; }
+    [[nodiscard]] FormControls& controls() { return m_controls; }
+
+protected:
+    void changeEvent(QEvent* event) override;
+
+private:
+    FormControls m_controls;
+};
+
+} // namespace ui::forms

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QFont>
+
+namespace ui::forms {
+
+// A font as the windows' tables name it. The size is in twips (20 to the point) so that text
+// keeps its size on the twip grid whatever the screen's logical DPI.
+struct FormFont {
+    const char* family;
+    int sizeTwips;
+    bool bold;
+};
+
+inline constexpr FormFont defaultFormFont{"MS Sans Serif", 165, false}; // 8.25 pt
+inline constexpr FormFont boldFormFont{"MS Sans Serif", 165, true};
+
+// Maps the families the windows name to installed fonts of the same kind, chosen so that every
+// caption fits its label. Called once by the application object.
+void installFontSubstitutes();
+
+[[nodiscard]] QFont toQFont(const FormFont& font);
+
+} // namespace ui::forms

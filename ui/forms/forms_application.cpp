@@ -1,0 +1,45 @@
+#include "ui/forms/forms_application.h"
+
+#include "ui/forms/form_accessibility.h"
+#include "ui/forms/form_font.h"
+#include "ui/forms/forms_runtime.h"
+
+#include <exception>
+#include <new>
+
+namespace ui::forms {
+
+FormsApplication::FormsApplication(int& argc, char** argv)
+    : QApplication(argc, argv)
+{
+    installFontSubstitutes();
+    installFormAccessibility();
+    // The program ends when its last window closes, whichever that is.
+    setQuitOnLastWindowClosed(true);
+}
+
+bool FormsApplication::notify(QObject* receiver, QEvent* event)
+{
+    QString description;
+    try {
+        return QApplication::notify(receiver, event);
+    } catch (const std::bad_alloc&) {
+        description = QStringLiteral("Memoria esaurita");
+    } catch (const std::exception& failure) {
+        description = QStringLiteral("Errore non gestito: %1").arg(QString::fromLocal8Bit(failure.what()));
+    } catch (...) {
+        description = QStringLiteral("Errore non gestito");
+    }
+
+    // A failure while the first one is being reported must not stack a box on the box.
+    if (m_reportingFailure) {
+        end(EXIT_FAILURE);
+        return false;
+    }
+    m_reportingFailure = true;
+    reportUnhandledFailure(description);
+    m_reportingFailure = false;
+    return false;
+}
+
+} // namespace ui::forms
