@@ -1,7 +1,7 @@
 #pragma once
 
-// The forms layer of ellittico, library ellittico_forms: a thin layer over Qt Widgets that stands
-// in for the forms run time the windows were first built on, and knows nothing of the calculation.
+// The forms layer of ellittico, library ellittico_forms: a thin layer over Qt Widgets that gives
+// the windows what a forms run time gives its forms, and knows nothing of the calculation.
 //   - a window as data: form_table.h (settings, element rows, menu rows), built into widgets by
 //     form_builder.h inside a form_client_area.h; form_window.h for a window with no controls;
 //   - what the tables name: twips.h, form_colour.h (fixed and scheme colours), form_font.h,
