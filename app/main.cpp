@@ -2,8 +2,7 @@
 #include "ui/main_window.h"
 #include "ui/program_identity.h"
 
-int main(int argc, char* argv[])
-{
+int main(int argc, char* argv[]) {
     ui::forms::FormsApplication application(argc, argv);
     ui::setProgramIdentity();
 

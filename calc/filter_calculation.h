@@ -1,7 +1,8 @@
 #pragma once
 
 // The calculation behind "Calcola": three input texts in, up to ten output texts out, in the order
-// the window writes them. Failures come back as values together with the texts computed before them.
+// the window writes them. Failures come back as values together with the texts computed before
+// them.
 
 #include "calc/calculation_failure.h"
 

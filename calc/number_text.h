@@ -19,7 +19,8 @@ struct ParsedNumber {
 // at least one mantissa digit; blanks are space and tab. Anything else is TypeMismatch;
 // a value beyond the double range is Overflow; one below it rounds (to zero if need be).
 // The separator may be several bytes (a UTF-8 character); an empty one stands for '.'.
-[[nodiscard]] ParsedNumber parseNumberText(std::string_view text, std::string_view decimalSeparator);
+[[nodiscard]] ParsedNumber parseNumberText(std::string_view text,
+                                           std::string_view decimalSeparator);
 
 // Writes a value as C's "%.15G" would, with the given decimal separator and no grouping;
 // -0 is written "0".

@@ -6,8 +6,8 @@ namespace ui {
 
 namespace {
 
-constexpr forms::WindowSettings form2{"Form2", "induttori", {1770, 1860, 5565, 7995},
-                                      ":/coil_window_icon.png", ":/coil_chart.bmp"};
+constexpr forms::WindowSettings form2{
+    "Form2", "induttori", {1770, 1860, 5565, 7995}, ":/coil_window_icon.png", ":/coil_chart.bmp"};
 
 } // namespace
 

@@ -16,8 +16,10 @@ constexpr RgbColour yellow{255, 255, 0};
 constexpr FormFont bannerFont{"Tahoma", 720, true};  // 36 pt
 constexpr FormFont titleFont{"MS Serif", 270, true}; // 13.5 pt
 
-constexpr WindowSettings form1{"Form1", "Calcolo filtri a funzione ellittica",
-                               {1575, 2145, 10260, 7995}, ":/main_window_icon.png"};
+constexpr WindowSettings form1{"Form1",
+                               "Calcolo filtri a funzione ellittica",
+                               {1575, 2145, 10260, 7995},
+                               ":/main_window_icon.png"};
 
 // clang-format off
 // The legend: within the frame, the two pictures lie above the two labels.

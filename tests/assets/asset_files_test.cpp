@@ -8,11 +8,10 @@
 #include <QSize>
 #include <QString>
 
-#include <gtest/gtest.h>
-
 #include <array>
 #include <cctype>
 #include <cstdint>
+#include <gtest/gtest.h>
 #include <ostream>
 #include <set>
 #include <string>
@@ -28,7 +27,9 @@ QByteArray resourceBytes(const std::string& name) {
     return file.readAll();
 }
 
-QImage resourceImage(const std::string& name) { return QImage(QStringLiteral(":/") + QString::fromStdString(name)); }
+QImage resourceImage(const std::string& name) {
+    return QImage(QStringLiteral(":/") + QString::fromStdString(name));
+}
 
 std::uint32_t u32(const QByteArray& b, qsizetype at) {
     std::uint32_t v = 0;
@@ -38,12 +39,17 @@ std::uint32_t u32(const QByteArray& b, qsizetype at) {
 }
 
 std::uint16_t u16(const QByteArray& b, qsizetype at) {
-    return static_cast<std::uint16_t>(static_cast<std::uint8_t>(b.at(at)) | static_cast<std::uint8_t>(b.at(at + 1)) << 8);
+    return static_cast<std::uint16_t>(static_cast<std::uint8_t>(b.at(at)) |
+                                      static_cast<std::uint8_t>(b.at(at + 1)) << 8);
 }
 
-std::int32_t i32(const QByteArray& b, qsizetype at) { return static_cast<std::int32_t>(u32(b, at)); }
+std::int32_t i32(const QByteArray& b, qsizetype at) {
+    return static_cast<std::int32_t>(u32(b, at));
+}
 
-int paddedRowBytes(int bits) { return (bits + 31) / 32 * 4; }
+int paddedRowBytes(int bits) {
+    return (bits + 31) / 32 * 4;
+}
 
 // ---------------------------------------------------------------------------------------------
 // Every picture at its size, with its 2x twin at twice the size.
@@ -81,7 +87,9 @@ std::string testName(const std::string& fileName) {
     return name;
 }
 
-void PrintTo(const PictureSize& row, std::ostream* os) { *os << row.name; }
+void PrintTo(const PictureSize& row, std::ostream* os) {
+    *os << row.name;
+}
 
 class PictureSizeTest : public testing::TestWithParam<PictureSize> {};
 
@@ -94,7 +102,9 @@ TEST_P(PictureSizeTest, DecodesAtItsSize) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Assets, PictureSizeTest, testing::ValuesIn(pictureSizes()),
-                         [](const testing::TestParamInfo<PictureSize>& info) { return testName(info.param.name); });
+                         [](const testing::TestParamInfo<PictureSize>& info) {
+                             return testName(info.param.name);
+                         });
 
 // ---------------------------------------------------------------------------------------------
 // Stretched into their boxes on the schematic, the symbols' leads must land on the wires.
@@ -119,7 +129,9 @@ const LeadCase leadCases[] = {
     {"capacitor_symbol_vertical@2x.png", LeadEdges::TopAndBottom, 375, 120},
 };
 
-void PrintTo(const LeadCase& c, std::ostream* os) { *os << c.picture; }
+void PrintTo(const LeadCase& c, std::ostream* os) {
+    *os << c.picture;
+}
 
 struct DarkRun {
     int first = -1;
@@ -161,7 +173,8 @@ TEST_P(LeadTest, LeadsCrossTheWireRowOnBothEdges) {
 
     for (const bool farEdge : {false, true}) {
         const std::vector<DarkRun> runs = darkRuns(image, c.edges, farEdge);
-        ASSERT_EQ(runs.size(), 1u) << c.picture << (farEdge ? " far edge" : " near edge") << ": one lead";
+        ASSERT_EQ(runs.size(), 1u)
+            << c.picture << (farEdge ? " far edge" : " near edge") << ": one lead";
         EXPECT_LT(runs[0].first, bandLast) << c.picture;
         EXPECT_GT(runs[0].last + 1, bandFirst) << c.picture;
         // A lead, not a plate reaching the edge: about the thickness of a stroke.
@@ -177,7 +190,9 @@ TEST_P(LeadTest, DrawnOnTheLightGreyOfTheSymbols) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Assets, LeadTest, testing::ValuesIn(leadCases),
-                         [](const testing::TestParamInfo<LeadCase>& info) { return testName(info.param.picture); });
+                         [](const testing::TestParamInfo<LeadCase>& info) {
+                             return testName(info.param.picture);
+                         });
 
 // ---------------------------------------------------------------------------------------------
 // The chart: an uncompressed 8-bit greyscale BMP, rows bottom-up, of an exact byte count.
@@ -194,7 +209,9 @@ const ChartCase chartCases[] = {
     {"coil_chart@2x.bmp", 736, 1064, 1078 + 736 * 1064},
 };
 
-void PrintTo(const ChartCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const ChartCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class ChartBitmapTest : public testing::TestWithParam<ChartCase> {};
 
@@ -241,7 +258,9 @@ TEST_P(ChartBitmapTest, StandsUprightWithThePlotFrameNearTheTop) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Assets, ChartBitmapTest, testing::ValuesIn(chartCases),
-                         [](const testing::TestParamInfo<ChartCase>& info) { return testName(info.param.name); });
+                         [](const testing::TestParamInfo<ChartCase>& info) {
+                             return testName(info.param.name);
+                         });
 
 // ---------------------------------------------------------------------------------------------
 // The Windows icon files: 32 and 16 pixels, 4-bit standard palette, AND mask; the same pictures
@@ -291,9 +310,11 @@ std::vector<IconImage> readIcoFile(const QByteArray& ico) {
         EXPECT_EQ(u32(ico, offset + 16), 0u) << "uncompressed";
         for (int p = 0; p < 16; ++p) {
             const qsizetype at = offset + 40 + 4 * p;
-            const QRgb rgb = qRgb(static_cast<std::uint8_t>(ico.at(at + 2)), static_cast<std::uint8_t>(ico.at(at + 1)),
+            const QRgb rgb = qRgb(static_cast<std::uint8_t>(ico.at(at + 2)),
+                                  static_cast<std::uint8_t>(ico.at(at + 1)),
                                   static_cast<std::uint8_t>(ico.at(at)));
-            EXPECT_EQ(rgb & 0xffffff, standardPalette[static_cast<std::size_t>(p)]) << "palette entry " << p;
+            EXPECT_EQ(rgb & 0xffffff, standardPalette[static_cast<std::size_t>(p)])
+                << "palette entry " << p;
         }
 
         IconImage image{width, QImage(width, height, QImage::Format_ARGB32), true};
@@ -302,14 +323,18 @@ std::vector<IconImage> readIcoFile(const QByteArray& ico) {
         for (int row = 0; row < height; ++row) {
             const int y = height - 1 - row;
             for (int x = 0; x < width; ++x) {
-                const auto packed = static_cast<std::uint8_t>(ico.at(colours + row * colourRow + x / 2));
+                const auto packed =
+                    static_cast<std::uint8_t>(ico.at(colours + row * colourRow + x / 2));
                 const int index = x % 2 == 0 ? packed >> 4 : packed & 0x0f;
                 const bool transparent =
-                    (static_cast<std::uint8_t>(ico.at(mask + row * maskRow + x / 8)) & (0x80 >> (x % 8))) != 0;
+                    (static_cast<std::uint8_t>(ico.at(mask + row * maskRow + x / 8)) &
+                     (0x80 >> (x % 8))) != 0;
                 if (transparent && index != 0)
                     image.maskedPixelsAreBlack = false;
-                image.picture.setPixel(x, y, transparent ? qRgba(0, 0, 0, 0)
-                                                         : (0xff000000 | standardPalette[static_cast<std::size_t>(index)]));
+                image.picture.setPixel(
+                    x, y,
+                    transparent ? qRgba(0, 0, 0, 0)
+                                : (0xff000000 | standardPalette[static_cast<std::size_t>(index)]));
             }
         }
         images.push_back(image);
@@ -328,17 +353,19 @@ TEST_P(IconFileTest, HoldsBothSizesInSixteenColoursWithAMask) {
         for (int y = 0; y < image.side; ++y)
             for (int x = 0; x < image.side; ++x)
                 transparent += qAlpha(image.picture.pixel(x, y)) == 0 ? 1 : 0;
-        EXPECT_GT(transparent, 0) << image.side << " px: the mask lets the background through somewhere";
+        EXPECT_GT(transparent, 0) << image.side
+                                  << " px: the mask lets the background through somewhere";
         EXPECT_LT(transparent, image.side * image.side) << image.side << " px: something is drawn";
-        EXPECT_TRUE(image.maskedPixelsAreBlack) << image.side << " px: masked pixels must be colour 0";
+        EXPECT_TRUE(image.maskedPixelsAreBlack)
+            << image.side << " px: masked pixels must be colour 0";
     }
     EXPECT_EQ(sides, (std::multiset<int>{16, 32}));
 }
 
 TEST_P(IconFileTest, ShowsTheSamePicturesAsThePngs) {
     for (const IconImage& image : readIcoFile(resourceBytes(GetParam() + ".ico"))) {
-        const QImage png =
-            resourceImage(GetParam() + "-" + std::to_string(image.side) + ".png").convertToFormat(QImage::Format_ARGB32);
+        const QImage png = resourceImage(GetParam() + "-" + std::to_string(image.side) + ".png")
+                               .convertToFormat(QImage::Format_ARGB32);
         ASSERT_EQ(png.size(), image.picture.size());
         for (int y = 0; y < image.side; ++y)
             for (int x = 0; x < image.side; ++x) {
@@ -352,12 +379,17 @@ TEST_P(IconFileTest, ShowsTheSamePicturesAsThePngs) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Assets, IconFileTest, testing::Values("main_window_icon", "coil_window_icon"));
+INSTANTIATE_TEST_SUITE_P(Assets, IconFileTest,
+                         testing::Values("main_window_icon", "coil_window_icon"));
 
 TEST(IconPng, TheWindowSizeIsTheThirtyTwoPixelPicture) {
     for (const char* icon : {"main_window_icon", "coil_window_icon"}) {
-        EXPECT_EQ(resourceImage(std::string(icon) + ".png"), resourceImage(std::string(icon) + "-32.png")) << icon;
-        EXPECT_EQ(resourceImage(std::string(icon) + "@2x.png"), resourceImage(std::string(icon) + "-64.png")) << icon;
+        EXPECT_EQ(resourceImage(std::string(icon) + ".png"),
+                  resourceImage(std::string(icon) + "-32.png"))
+            << icon;
+        EXPECT_EQ(resourceImage(std::string(icon) + "@2x.png"),
+                  resourceImage(std::string(icon) + "-64.png"))
+            << icon;
     }
 }
 
@@ -384,7 +416,7 @@ TEST(BundleIconFile, HoldsEachSizeItsTypeNamesAsPng) {
     EXPECT_EQ(bigEndianU32(icns, 4), static_cast<std::uint32_t>(icns.size()));
 
     const std::vector<std::pair<QByteArray, int>> expected{
-        {"icp4", 16}, {"icp5", 32}, {"icp6", 64}, {"ic07", 128},
+        {"icp4", 16},  {"icp5", 32}, {"icp6", 64}, {"ic07", 128},
         {"ic08", 256}, {"ic11", 32}, {"ic12", 64}, {"ic13", 256}};
     std::vector<std::pair<QByteArray, int>> found;
     for (qsizetype at = 8; at + 8 <= icns.size();) {

@@ -1,17 +1,16 @@
 #include "tools/asset_generator/coil_curve_model.h"
 
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <cmath>
+#include <gtest/gtest.h>
 #include <ostream>
 #include <stdexcept>
 #include <string>
 
 namespace {
 
-using asset_generator::CoilCurve;
 using asset_generator::coilChartCurves;
+using asset_generator::CoilCurve;
 
 // The courses of the curves as the chart's table gives them.
 struct TableRow {
@@ -23,15 +22,18 @@ struct TableRow {
 };
 
 constexpr TableRow table[] = {
-    {'A', 0.029, 0.050, 6.5, 0.083},  {'B', 0.035, 0.058, 6.5, 0.094}, {'C', 0.073, 0.16, 6.1, 0.30},
-    {'D', 0.14, 0.31, 6.3, 0.58},     {'E', 0.055, 0.10, 12.4, 0.34},  {'F', 0.105, 0.24, 11.0, 1.0},
+    {'A', 0.029, 0.050, 6.5, 0.083}, {'B', 0.035, 0.058, 6.5, 0.094}, {'C', 0.073, 0.16, 6.1, 0.30},
+    {'D', 0.14, 0.31, 6.3, 0.58},    {'E', 0.055, 0.10, 12.4, 0.34},  {'F', 0.105, 0.24, 11.0, 1.0},
 };
 
-void PrintTo(const TableRow& row, std::ostream* os) { *os << "curve " << row.letter; }
+void PrintTo(const TableRow& row, std::ostream* os) {
+    *os << "curve " << row.letter;
+}
 
 const CoilCurve& curve(char letter) {
     const auto& curves = coilChartCurves();
-    const auto found = std::find_if(curves.begin(), curves.end(), [&](const CoilCurve& c) { return c.letter() == letter; });
+    const auto found = std::find_if(curves.begin(), curves.end(),
+                                    [&](const CoilCurve& c) { return c.letter() == letter; });
     if (found == curves.end())
         throw std::runtime_error(std::string("no curve ") + letter);
     return *found;
@@ -67,7 +69,9 @@ TEST_P(CoilCurveCourse, RisesAllTheWay) {
 }
 
 INSTANTIATE_TEST_SUITE_P(CoilChart, CoilCurveCourse, testing::ValuesIn(table),
-                         [](const testing::TestParamInfo<TableRow>& info) { return std::string(1, info.param.letter); });
+                         [](const testing::TestParamInfo<TableRow>& info) {
+                             return std::string(1, info.param.letter);
+                         });
 
 TEST(CoilCurveOrder, FromTheTopDFCEBAWhereverTwoRunSideBySide) {
     constexpr char fromTheTop[] = "DFCEBA";

@@ -1,6 +1,7 @@
-#include "calc/filter_calculation.h"
 #include "calculation_cases.h"
 #include "localised_text.h"
+
+#include "calc/filter_calculation.h"
 
 #include <algorithm>
 #include <array>
@@ -45,7 +46,6 @@ void PrintTo(const Separator& separator, std::ostream* out) {
 using calc_test::localised;
 
 using test_cases::CalculationCase;
-
 
 void expectTexts(const FilterResult& result, const std::vector<std::string>& expected,
                  const std::string& separator) {

@@ -1,4 +1,5 @@
 #include "hostile_text_generator.h"
+
 #include "localised_text.h"
 
 #include "calc/number_text.h"

@@ -15,16 +15,14 @@ private slots:
     void pictureIsDrawnUnscaledAtTheTopLeft();
 };
 
-void CoilChartWindowTest::pictureIsDrawnUnscaledAtTheTopLeft_data()
-{
+void CoilChartWindowTest::pictureIsDrawnUnscaledAtTheTopLeft_data() {
     QTest::addColumn<QSize>("clientSize");
     QTest::newRow("as loaded") << QSize(371, 533);
     QTest::newRow("enlarged") << QSize(700, 800);
     QTest::newRow("shrunk") << QSize(200, 150);
 }
 
-void CoilChartWindowTest::pictureIsDrawnUnscaledAtTheTopLeft()
-{
+void CoilChartWindowTest::pictureIsDrawnUnscaledAtTheTopLeft() {
     QFETCH(QSize, clientSize);
 
     ui::CoilChartWindow window;
@@ -35,7 +33,8 @@ void CoilChartWindowTest::pictureIsDrawnUnscaledAtTheTopLeft()
 
     const QImage shown = window.grab().toImage();
     const qreal ratio = shown.devicePixelRatio();
-    const QImage chart(ratio > 1 ? QStringLiteral(":/coil_chart@2x.bmp") : QStringLiteral(":/coil_chart.bmp"));
+    const QImage chart(ratio > 1 ? QStringLiteral(":/coil_chart@2x.bmp")
+                                 : QStringLiteral(":/coil_chart.bmp"));
     QVERIFY2(!chart.isNull(), "the chart picture is missing");
     const QSize chartSize = (QSizeF(chart.size()) / (ratio > 1 ? 2.0 : 1.0)).toSize();
     QCOMPARE(chartSize, QSize(368, 532));
@@ -54,7 +53,9 @@ void CoilChartWindowTest::pictureIsDrawnUnscaledAtTheTopLeft()
 
     // Beyond the picture, right and below: the button face.
     const QColor face = window.palette().color(QPalette::Button);
-    const auto logical = [&](int x, int y) { return shown.pixelColor(int(x * ratio), int(y * ratio)); };
+    const auto logical = [&](int x, int y) {
+        return shown.pixelColor(int(x * ratio), int(y * ratio));
+    };
     if (clientSize.width() > chartSize.width())
         QCOMPARE(logical(chartSize.width(), 10), face);
     if (clientSize.height() > chartSize.height())

@@ -14,8 +14,7 @@ using ui::test::chartWindow;
 
 // Runs the event loop with the user's steps spaced out in it, the way the program runs. Returns
 // the loop's code, or -1 if the program was still running when the watchdog fired.
-int runProgram(const QList<std::function<void()>>& steps)
-{
+int runProgram(const QList<std::function<void()>>& steps) {
     QObject timers; // cancels whatever has not fired when the run is over
     int delay = 0;
     for (const auto& step : steps) {
@@ -38,8 +37,7 @@ private slots:
     void chiudiEndsEverything();
 };
 
-void EndingRulesTest::closingTheOnlyWindowEnds()
-{
+void EndingRulesTest::closingTheOnlyWindowEnds() {
     ui::MainWindow window;
     window.show();
     QSignalSpy quitting(qApp, &QCoreApplication::aboutToQuit);
@@ -48,8 +46,7 @@ void EndingRulesTest::closingTheOnlyWindowEnds()
     QCOMPARE(quitting.count(), 1);
 }
 
-void EndingRulesTest::closingTheMainWindowLeavesTheChartRunning()
-{
+void EndingRulesTest::closingTheMainWindowLeavesTheChartRunning() {
     ui::MainWindow window;
     window.show();
     QSignalSpy quitting(qApp, &QCoreApplication::aboutToQuit);
@@ -74,8 +71,7 @@ void EndingRulesTest::closingTheMainWindowLeavesTheChartRunning()
     QCOMPARE(quitting.count(), 1);
 }
 
-void EndingRulesTest::closingTheChartLeavesTheMainWindowAsItWas()
-{
+void EndingRulesTest::closingTheChartLeavesTheMainWindowAsItWas() {
     ui::MainWindow window;
     window.show();
     auto* c1 = window.findChild<QLineEdit*>(QStringLiteral("Text4"));
@@ -95,8 +91,7 @@ void EndingRulesTest::closingTheChartLeavesTheMainWindowAsItWas()
     QCOMPARE(c1->text(), QStringLiteral("typed"));
 }
 
-void EndingRulesTest::chiudiEndsEverything()
-{
+void EndingRulesTest::chiudiEndsEverything() {
     ui::MainWindow window;
     window.show();
     QSignalSpy quitting(qApp, &QCoreApplication::aboutToQuit);
@@ -112,14 +107,16 @@ void EndingRulesTest::chiudiEndsEverything()
         // With the mouse: "File", then "Chiudi".
         [&] {
             QMenuBar* bar = window.menuBar();
-            QTest::mouseClick(bar, Qt::LeftButton, {},
-                              bar->actionGeometry(bar->findChild<QAction*>(QStringLiteral("file"))).center());
+            QTest::mouseClick(
+                bar, Qt::LeftButton, {},
+                bar->actionGeometry(bar->findChild<QAction*>(QStringLiteral("file"))).center());
         },
         [&] {
             auto* file = window.menuBar()->findChild<QMenu*>(QStringLiteral("file"));
             fileMenuOpen = file->isVisible();
-            QTest::mouseClick(file, Qt::LeftButton, {},
-                              file->actionGeometry(file->findChild<QAction*>(QStringLiteral("chiudi"))).center());
+            QTest::mouseClick(
+                file, Qt::LeftButton, {},
+                file->actionGeometry(file->findChild<QAction*>(QStringLiteral("chiudi"))).center());
         },
     });
 

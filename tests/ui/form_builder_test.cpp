@@ -65,34 +65,34 @@ private:
     std::unique_ptr<FormClientArea> m_area;
 };
 
-void FormBuilderTest::init()
-{
+void FormBuilderTest::init() {
     m_area = std::make_unique<FormClientArea>(tinySettings, tinyTable);
     m_area->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_area.get()));
 }
 
-void FormBuilderTest::cleanup()
-{
+void FormBuilderTest::cleanup() {
     m_area.reset();
 }
 
-void FormBuilderTest::laterRowsLieAbove_data()
-{
+void FormBuilderTest::laterRowsLieAbove_data() {
     const QColor face = QApplication::palette().color(QPalette::Button);
     QTest::addColumn<QPoint>("place");
     QTest::addColumn<QColor>("colour");
 
-    QTest::newRow("the outline where nothing lies on it") << QPoint(39, 5) << QColor(red.red, red.green, red.blue);
+    QTest::newRow("the outline where nothing lies on it")
+        << QPoint(39, 5) << QColor(red.red, red.green, red.blue);
     QTest::newRow("the label over the outline") << QPoint(39, 15) << face;
-    QTest::newRow("the line over the label") << QPoint(30, 20) << QColor(blue.red, blue.green, blue.blue);
-    QTest::newRow("the line under no label") << QPoint(5, 20) << QColor(blue.red, blue.green, blue.blue);
+    QTest::newRow("the line over the label")
+        << QPoint(30, 20) << QColor(blue.red, blue.green, blue.blue);
+    QTest::newRow("the line under no label")
+        << QPoint(5, 20) << QColor(blue.red, blue.green, blue.blue);
     // The frame's rows are placed from its corner, 80 pixels down.
-    QTest::newRow("in the frame, the line over its label") << QPoint(40, 105) << QColor(red.red, red.green, red.blue);
+    QTest::newRow("in the frame, the line over its label")
+        << QPoint(40, 105) << QColor(red.red, red.green, red.blue);
 }
 
-void FormBuilderTest::laterRowsLieAbove()
-{
+void FormBuilderTest::laterRowsLieAbove() {
     QFETCH(QPoint, place);
     QFETCH(QColor, colour);
     const QImage shown = m_area->grab().toImage();
@@ -101,11 +101,11 @@ void FormBuilderTest::laterRowsLieAbove()
     QCOMPARE(shown.pixelColor(device), colour);
 }
 
-void FormBuilderTest::widgetsStackInTableOrder()
-{
+void FormBuilderTest::widgetsStackInTableOrder() {
     QStringList named;
     for (const QObject* child : m_area->children()) {
-        if (const auto* widget = qobject_cast<const QWidget*>(child); widget && !widget->objectName().isEmpty())
+        if (const auto* widget = qobject_cast<const QWidget*>(child);
+            widget && !widget->objectName().isEmpty())
             named << widget->objectName();
     }
     // The drawn rows made no widgets of their own.
@@ -117,8 +117,7 @@ void FormBuilderTest::widgetsStackInTableOrder()
              QStringLiteral("Holder"));
 }
 
-void FormBuilderTest::tabOrderFollowsTheTabIndices()
-{
+void FormBuilderTest::tabOrderFollowsTheTabIndices() {
     QApplication::setActiveWindow(m_area.get());
     auto* start = m_area->findChild<QPushButton*>(QStringLiteral("Start"));
     QVERIFY(start);
@@ -131,8 +130,7 @@ void FormBuilderTest::tabOrderFollowsTheTabIndices()
     QCOMPARE(visited, (QStringList{"First", "Second", "Start"}));
 }
 
-void FormBuilderTest::handlesReachTheirControls()
-{
+void FormBuilderTest::handlesReachTheirControls() {
     const FormControls& controls = m_area->controls();
     QCOMPARE(controls.textBox(0).objectName(), QStringLiteral("Second"));
     QCOMPARE(controls.textBox(1).objectName(), QStringLiteral("First"));
@@ -140,14 +138,14 @@ void FormBuilderTest::handlesReachTheirControls()
     QCOMPARE(controls.textBox(1).accessibleName(), QStringLiteral("first"));
 }
 
-void FormBuilderTest::aWrongHandleFailsAtOnce()
-{
+void FormBuilderTest::aWrongHandleFailsAtOnce() {
     const FormControls& controls = m_area->controls();
     QVERIFY_THROWS_EXCEPTION(std::logic_error, (void)controls.textBox(2));
     QVERIFY_THROWS_EXCEPTION(std::logic_error, (void)controls.combo(0));
     QVERIFY_THROWS_EXCEPTION(std::logic_error, (void)controls.button(-1));
     QWidget holder;
-    QVERIFY_THROWS_EXCEPTION(std::logic_error, (void)FormBuilder::build(holder, twiceTheSameHandle));
+    QVERIFY_THROWS_EXCEPTION(std::logic_error,
+                             (void)FormBuilder::build(holder, twiceTheSameHandle));
 }
 
 ELLITTICO_UI_TEST_MAIN(FormBuilderTest)

@@ -17,8 +17,7 @@ private slots:
     void windowFollowsAChangeOfScheme();
 };
 
-void FormColourTest::activeBorderIsABandOfItsOwn_data()
-{
+void FormColourTest::activeBorderIsABandOfItsOwn_data() {
     QTest::addColumn<QPalette>("palette");
     QTest::addColumn<bool>("light");
 
@@ -29,14 +28,14 @@ void FormColourTest::activeBorderIsABandOfItsOwn_data()
     QTest::newRow("dark") << QPalette(QColor(53, 53, 53)) << false;
 }
 
-void FormColourTest::activeBorderIsABandOfItsOwn()
-{
+void FormColourTest::activeBorderIsABandOfItsOwn() {
     QFETCH(QPalette, palette);
     QFETCH(bool, light);
 
     const QColor face = ui::forms::systemColour(ui::forms::SystemColour::ButtonFace, palette);
     const QColor band = ui::forms::systemColour(ui::forms::SystemColour::ActiveBorder, palette);
-    const QColor field = ui::forms::systemColour(ui::forms::SystemColour::WindowBackground, palette);
+    const QColor field =
+        ui::forms::systemColour(ui::forms::SystemColour::WindowBackground, palette);
     const QColor ink = ui::forms::systemColour(ui::forms::SystemColour::WindowText, palette);
 
     // Output texts stand on the band, on the face: it must read as a band of its own.
@@ -48,8 +47,7 @@ void FormColourTest::activeBorderIsABandOfItsOwn()
     QCOMPARE(band.lightness() > 127, light);
 }
 
-void FormColourTest::windowFollowsAChangeOfScheme()
-{
+void FormColourTest::windowFollowsAChangeOfScheme() {
     ui::MainWindow window;
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
@@ -65,12 +63,14 @@ void FormColourTest::windowFollowsAChangeOfScheme()
     const QImage client = window.centralWidget()->grab().toImage();
     const auto pixel = [&](int x, int y) { return client.pixelColor(x, y); };
     const QColor face = scheme.color(QPalette::Button);
-    QCOMPARE(pixel(10, 10), face);            // the window's background
-    QCOMPARE(pixel(65, 56), face);            // inside Label9, left of its right-aligned caption
+    QCOMPARE(pixel(10, 10), face); // the window's background
+    QCOMPARE(pixel(65, 56), face); // inside Label9, left of its right-aligned caption
     QCOMPARE(pixel(140, 50), scheme.color(QPalette::Base)); // inside the input box Text1
-    QCOMPARE(pixel(170, 250), ui::forms::systemColour(ui::forms::SystemColour::ActiveBorder, scheme)); // Text2
-    QCOMPARE(window.findChild<QLabel*>(QStringLiteral("Label9"))->palette().color(
-                 window.findChild<QLabel*>(QStringLiteral("Label9"))->foregroundRole()),
+    QCOMPARE(pixel(170, 250),
+             ui::forms::systemColour(ui::forms::SystemColour::ActiveBorder, scheme)); // Text2
+    QCOMPARE(window.findChild<QLabel*>(QStringLiteral("Label9"))
+                 ->palette()
+                 .color(window.findChild<QLabel*>(QStringLiteral("Label9"))->foregroundRole()),
              QColor(20, 40, 60));
     // Fixed colours stay as they are.
     const QLabel* banner = window.findChild<QLabel*>(QStringLiteral("Label6"));

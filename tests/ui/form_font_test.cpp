@@ -30,29 +30,26 @@ private:
     std::unique_ptr<ui::MainWindow> m_window;
 };
 
-void FormFontTest::initTestCase()
-{
+void FormFontTest::initTestCase() {
     m_window = std::make_unique<ui::MainWindow>();
 }
 
-void FormFontTest::cleanupTestCase()
-{
+void FormFontTest::cleanupTestCase() {
     m_window.reset();
 }
 
-void FormFontTest::captionFitsItsLabel_data()
-{
+void FormFontTest::captionFitsItsLabel_data() {
     QTest::addColumn<QString>("label");
     QTest::addColumn<int>("lines");
 
-    for (const char* name : {"Label9", "Label5(0)", "Label5(4)", "Label5(1)", "Label5(3)", "Label5(2)",
-                             "Label8(0)", "Label3", "Label4", "Label6", "Label1", "Label2"})
+    for (const char* name :
+         {"Label9", "Label5(0)", "Label5(4)", "Label5(1)", "Label5(3)", "Label5(2)", "Label8(0)",
+          "Label3", "Label4", "Label6", "Label1", "Label2"})
         QTest::newRow(name) << name << 1;
     QTest::newRow("Label7") << "Label7" << 2;
 }
 
-void FormFontTest::captionFitsItsLabel()
-{
+void FormFontTest::captionFitsItsLabel() {
     QFETCH(QString, label);
     QFETCH(int, lines);
 
@@ -66,19 +63,21 @@ void FormFontTest::captionFitsItsLabel()
     qreal widest = 0;
     for (const QString& word : words)
         widest = std::max(widest, metrics.horizontalAdvance(word));
-    QVERIFY2(widest <= widget->width(), qPrintable(QStringLiteral("a word is %1 px wide").arg(widest)));
+    QVERIFY2(widest <= widget->width(),
+             qPrintable(QStringLiteral("a word is %1 px wide").arg(widest)));
 
     const QRectF wrapped = metrics.boundingRect(QRectF(0, 0, widget->width(), 10000),
                                                 Qt::TextWordWrap | widget->alignment(), caption);
     QCOMPARE(qRound(wrapped.height() / metrics.lineSpacing()), lines);
-    QVERIFY2(wrapped.height() <= widget->height(),
-             qPrintable(QStringLiteral("%1 px of text in %2 px").arg(wrapped.height()).arg(widget->height())));
+    QVERIFY2(
+        wrapped.height() <= widget->height(),
+        qPrintable(
+            QStringLiteral("%1 px of text in %2 px").arg(wrapped.height()).arg(widget->height())));
     if (lines == 1)
         QVERIFY(metrics.horizontalAdvance(caption) <= widget->width());
 }
 
-void FormFontTest::namedFamilyMapsToAnInstalledFaceOfItsKind_data()
-{
+void FormFontTest::namedFamilyMapsToAnInstalledFaceOfItsKind_data() {
     QTest::addColumn<QString>("family");
     QTest::addColumn<bool>("serif");
 
@@ -91,8 +90,7 @@ namespace {
 
 // Whether the face draws serifs, read from its letter "I": a serif face's foot is much wider
 // than its stem, a sans face's is not. The family's name does not tell.
-bool drawsSerifs(const QFont& face)
-{
+bool drawsSerifs(const QFont& face) {
     QFont large = face;
     large.setPixelSize(120);
     QImage letter(160, 160, QImage::Format_Grayscale8);
@@ -126,8 +124,7 @@ bool drawsSerifs(const QFont& face)
 
 } // namespace
 
-void FormFontTest::namedFamilyMapsToAnInstalledFaceOfItsKind()
-{
+void FormFontTest::namedFamilyMapsToAnInstalledFaceOfItsKind() {
     QFETCH(QString, family);
     QFETCH(bool, serif);
 
@@ -140,8 +137,7 @@ void FormFontTest::namedFamilyMapsToAnInstalledFaceOfItsKind()
     QCOMPARE(drawsSerifs(font), serif);
 }
 
-void FormFontTest::sizesFollowTheTwipGrid_data()
-{
+void FormFontTest::sizesFollowTheTwipGrid_data() {
     QTest::addColumn<QString>("label");
     QTest::addColumn<int>("pixels");
     QTest::addColumn<bool>("bold");
@@ -152,8 +148,7 @@ void FormFontTest::sizesFollowTheTwipGrid_data()
     QTest::newRow("Tahoma 36 pt") << "Label6" << 48 << true;
 }
 
-void FormFontTest::sizesFollowTheTwipGrid()
-{
+void FormFontTest::sizesFollowTheTwipGrid() {
     QFETCH(QString, label);
     QFETCH(int, pixels);
     QFETCH(bool, bold);

@@ -16,8 +16,7 @@ public:
     int closes = 0;
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
+    bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() == QEvent::Close)
             ++closes;
         return QObject::eventFilter(watched, event);
@@ -26,8 +25,7 @@ protected:
 
 class FailingHandler final : public QObject {
 protected:
-    bool event(QEvent* event) override
-    {
+    bool event(QEvent* event) override {
         if (event->type() == QEvent::User)
             throw std::runtime_error("handler gave up");
         return QObject::event(event);
@@ -46,8 +44,7 @@ private slots:
     void unhandledFailureIsReportedThenEnds();
 };
 
-void FormsRuntimeTest::writtenTextIsHeldExactly_data()
-{
+void FormsRuntimeTest::writtenTextIsHeldExactly_data() {
     QTest::addColumn<QString>("text");
     QTest::newRow("number") << "22.8965517241379";
     QTest::newRow("accents and micro") << QStringLiteral("capacità 0,5 µH");
@@ -56,8 +53,7 @@ void FormsRuntimeTest::writtenTextIsHeldExactly_data()
     QTest::newRow("long") << QString(100000, QLatin1Char('7'));
 }
 
-void FormsRuntimeTest::writtenTextIsHeldExactly()
-{
+void FormsRuntimeTest::writtenTextIsHeldExactly() {
     QFETCH(QString, text);
 
     ui::MainWindow window;
@@ -73,8 +69,7 @@ void FormsRuntimeTest::writtenTextIsHeldExactly()
     QCOMPARE(QString::fromStdString(ui::forms::readText(*input)), text);
 }
 
-void FormsRuntimeTest::endClosesEveryWindowWithoutAsking()
-{
+void FormsRuntimeTest::endClosesEveryWindowWithoutAsking() {
     QWidget first;
     QWidget second;
     CloseCounter counter;
@@ -94,8 +89,7 @@ void FormsRuntimeTest::endClosesEveryWindowWithoutAsking()
     QCOMPARE(counter.closes, 0);
 }
 
-void FormsRuntimeTest::unhandledFailureIsReportedThenEnds()
-{
+void FormsRuntimeTest::unhandledFailureIsReportedThenEnds() {
     ui::MainWindow window;
     window.show();
     FailingHandler handler;

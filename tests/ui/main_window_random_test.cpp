@@ -23,22 +23,20 @@ using ui::test::outputBoxNames;
 const QStringList typedBoxes{"Text1", "Text12", "Text1", "Text12", "Text4", "Text9", "Text8"};
 
 // Pieces a user might type; a random run of them makes the text.
-const QStringList pieces{"5",  "0",   "7",   "1",  "50", "35", "60", "145", ".",  ",",
-                         "-",  "+",   "e",   "E",  "e400", "e-400", " ", "\t", "abc", "à",
-                         "µ",  "1e308", "9",  "00", "1,5", "1.5", "inf", "--", "70", "Ω"};
+const QStringList pieces{"5", "0",     "7", "1",  "50",   "35",    "60",  "145", ".",   ",",
+                         "-", "+",     "e", "E",  "e400", "e-400", " ",   "\t",  "abc", "à",
+                         "µ", "1e308", "9", "00", "1,5",  "1.5",   "inf", "--",  "70",  "Ω"};
 
 const QStringList cleanNumbers{"50", "145", "7.1", "-50", "1000", "0.5", "2e3", "35", "60"};
 
 // A failing run names its seed; ELLITTICO_RANDOM_SEED runs that one again.
-unsigned seedToRun()
-{
+unsigned seedToRun() {
     bool ok = false;
     const uint fromEnvironment = qEnvironmentVariable("ELLITTICO_RANDOM_SEED").toUInt(&ok);
     return ok ? fromEnvironment : 20261222;
 }
 
-int casesToRun()
-{
+int casesToRun() {
     bool ok = false;
     const int fromEnvironment = qEnvironmentVariableIntValue("ELLITTICO_RANDOM_CASES", &ok);
     return ok && fromEnvironment > 0 ? fromEnvironment : 3000;
@@ -53,8 +51,7 @@ private slots:
     void randomUseKeepsEveryBoxConsistent();
 
 private:
-    [[nodiscard]] QLineEdit* box(const QString& name) const
-    {
+    [[nodiscard]] QLineEdit* box(const QString& name) const {
         return &ui::test::box(*m_window, name);
     }
     [[nodiscard]] QString randomText();
@@ -69,8 +66,7 @@ private:
     int m_complete = 0;
 };
 
-QString MainWindowRandomTest::randomText()
-{
+QString MainWindowRandomTest::randomText() {
     QString text;
     const int count = std::uniform_int_distribution<int>(0, 4)(m_random);
     for (int i = 0; i < count; ++i)
@@ -78,12 +74,10 @@ QString MainWindowRandomTest::randomText()
     return text;
 }
 
-void MainWindowRandomTest::typeSomewhere()
-{
+void MainWindowRandomTest::typeSomewhere() {
     const int where = std::uniform_int_distribution<int>(0, typedBoxes.size())(m_random);
-    QLineEdit* target = where == typedBoxes.size()
-        ? ui::test::combo1(*m_window).lineEdit()
-        : box(typedBoxes[where]);
+    QLineEdit* target = where == typedBoxes.size() ? ui::test::combo1(*m_window).lineEdit()
+                                                   : box(typedBoxes[where]);
     target->setFocus();
     switch (std::uniform_int_distribution<int>(0, 4)(m_random)) {
     case 0: // replace the whole text
@@ -94,7 +88,8 @@ void MainWindowRandomTest::typeSomewhere()
         QTest::keyClick(target, Qt::Key_A, Qt::ControlModifier);
         QString number = cleanNumbers[std::uniform_int_distribution<qsizetype>(
             0, cleanNumbers.size() - 1)(m_random)];
-        QTest::keyClicks(target, number.replace(QLatin1Char('.'), QLocale::system().decimalPoint()));
+        QTest::keyClicks(target,
+                         number.replace(QLatin1Char('.'), QLocale::system().decimalPoint()));
         return;
     }
     case 2:
@@ -112,18 +107,15 @@ void MainWindowRandomTest::typeSomewhere()
         QTest::keyClick(target, Qt::Key_Return); // does nothing
 }
 
-void MainWindowRandomTest::pickFromTheList()
-{
+void MainWindowRandomTest::pickFromTheList() {
     QComboBox& combo = ui::test::combo1(*m_window);
     combo.setCurrentIndex(std::uniform_int_distribution<int>(0, combo.count() - 1)(m_random));
 }
 
-void MainWindowRandomTest::pressCalcolaAndCheck()
-{
-    const calc::FilterInputs inputs{
-        ui::forms::readText(*box(QStringLiteral("Text1"))),
-        ui::forms::readText(ui::test::combo1(*m_window)),
-        ui::forms::readText(*box(QStringLiteral("Text12")))};
+void MainWindowRandomTest::pressCalcolaAndCheck() {
+    const calc::FilterInputs inputs{ui::forms::readText(*box(QStringLiteral("Text1"))),
+                                    ui::forms::readText(ui::test::combo1(*m_window)),
+                                    ui::forms::readText(*box(QStringLiteral("Text12")))};
     const calc::FilterResult expected =
         calc::calculateFilter(inputs, ui::forms::regionalDecimalSeparator());
     QStringList before;
@@ -131,12 +123,12 @@ void MainWindowRandomTest::pressCalcolaAndCheck()
         before << box(name)->text();
 
     const ui::test::ModalBoxAnswerer boxes;
-    QTest::mouseClick(m_window->findChild<QPushButton*>(QStringLiteral("Command1")), Qt::LeftButton);
+    QTest::mouseClick(m_window->findChild<QPushButton*>(QStringLiteral("Command1")),
+                      Qt::LeftButton);
     ++m_presses;
 
     for (qsizetype i = 0; i < outputBoxNames.size(); ++i) {
-        const std::optional<std::string>& text =
-            expected.text(static_cast<calc::FilterOutput>(i));
+        const std::optional<std::string>& text = expected.text(static_cast<calc::FilterOutput>(i));
         const QString want = text ? QString::fromStdString(*text) : before[i];
         if (box(outputBoxNames[i])->text() != want) {
             QFAIL(qPrintable(QStringLiteral("%1 holds '%2', not '%3' after inputs '%4' '%5' '%6'")
@@ -153,8 +145,7 @@ void MainWindowRandomTest::pressCalcolaAndCheck()
     QVERIFY(m_window->isVisible());
 }
 
-void MainWindowRandomTest::randomUseKeepsEveryBoxConsistent()
-{
+void MainWindowRandomTest::randomUseKeepsEveryBoxConsistent() {
     const unsigned seed = seedToRun();
     qInfo("seed %u, %d actions (ELLITTICO_RANDOM_SEED, ELLITTICO_RANDOM_CASES)", seed,
           casesToRun());

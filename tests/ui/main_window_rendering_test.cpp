@@ -35,27 +35,23 @@ private:
     QImage m_client;
 };
 
-void MainWindowRenderingTest::initTestCase()
-{
+void MainWindowRenderingTest::initTestCase() {
     m_window = ui::test::openMainWindow();
     QVERIFY(m_window);
     m_client = m_window->centralWidget()->grab().toImage();
     QCOMPARE(m_client.deviceIndependentSize().toSize(), QSize(684, 533));
 }
 
-void MainWindowRenderingTest::cleanupTestCase()
-{
+void MainWindowRenderingTest::cleanupTestCase() {
     m_window.reset();
 }
 
-QColor MainWindowRenderingTest::at(int x, int y) const
-{
+QColor MainWindowRenderingTest::at(int x, int y) const {
     const qreal ratio = m_client.devicePixelRatio();
     return m_client.pixelColor(int(x * ratio + ratio / 2), int(y * ratio + ratio / 2));
 }
 
-void MainWindowRenderingTest::pixel_data()
-{
+void MainWindowRenderingTest::pixel_data() {
     using ui::forms::SystemColour;
     const QPalette palette = m_window->palette();
     const QColor face = ui::forms::systemColour(SystemColour::ButtonFace, palette);
@@ -107,19 +103,17 @@ void MainWindowRenderingTest::pixel_data()
     QTest::newRow("below Line5's top end") << QPoint(320, 217) << face;
 }
 
-void MainWindowRenderingTest::pixel()
-{
+void MainWindowRenderingTest::pixel() {
     QFETCH(QPoint, place);
     QFETCH(QColor, colour);
     QCOMPARE(at(place.x(), place.y()), colour);
 }
 
-void MainWindowRenderingTest::pictureLeadMeetsItsWire_data()
-{
+void MainWindowRenderingTest::pictureLeadMeetsItsWire_data() {
     QTest::addColumn<QPoint>("from");      // a line of pixels across the lead, inside the picture
     QTest::addColumn<QPoint>("direction"); // one pixel along that line
     QTest::addColumn<int>("length");
-    QTest::addColumn<int>("wire");         // where the wire runs, along the same line
+    QTest::addColumn<int>("wire"); // where the wire runs, along the same line
 
     // Image2(0) (1320, 6120 twips, 375 x 735): its upper lead meets the input node at x = 96.
     QTest::newRow("C1 on the input node") << QPoint(88, 412) << QPoint(1, 0) << 25 << 96;
@@ -130,8 +124,7 @@ void MainWindowRenderingTest::pictureLeadMeetsItsWire_data()
     QTest::newRow("L2 on the upper rail") << QPoint(123, 336) << QPoint(0, 1) << 33 << 352;
 }
 
-void MainWindowRenderingTest::pictureLeadMeetsItsWire()
-{
+void MainWindowRenderingTest::pictureLeadMeetsItsWire() {
     QFETCH(QPoint, from);
     QFETCH(QPoint, direction);
     QFETCH(int, length);
@@ -164,8 +157,7 @@ using Pixels = QSet<std::pair<int, int>>;
 
 // The pixels of the line between two points, by integer steps along the longer axis: at each step
 // the pixel whose centre lies nearest the line, halves rounded up.
-Pixels pixelsBetween(QPoint from, QPoint to)
-{
+Pixels pixelsBetween(QPoint from, QPoint to) {
     Pixels pixels;
     const int dx = to.x() - from.x();
     const int dy = to.y() - from.y();
@@ -183,15 +175,13 @@ Pixels pixelsBetween(QPoint from, QPoint to)
     return pixels;
 }
 
-QPoint pixelOf(int xTwips, int yTwips)
-{
+QPoint pixelOf(int xTwips, int yTwips) {
     return {ui::forms::twipsToPixels(xTwips), ui::forms::twipsToPixels(yTwips)};
 }
 
 } // namespace
 
-void MainWindowRenderingTest::lineLightsExactlyItsPixels_data()
-{
+void MainWindowRenderingTest::lineLightsExactlyItsPixels_data() {
     QTest::addColumn<QString>("line");
     for (const ui::forms::FormElement& element : ui::form1::elements()) {
         const auto* line = std::get_if<ui::forms::LineRow>(&element.row());
@@ -202,8 +192,7 @@ void MainWindowRenderingTest::lineLightsExactlyItsPixels_data()
 
 // At one device pixel to the pixel, whatever the slope, each step along the line lights the
 // line's pixel and neither neighbour across it. Steps where another element lies are left out.
-void MainWindowRenderingTest::lineLightsExactlyItsPixels()
-{
+void MainWindowRenderingTest::lineLightsExactlyItsPixels() {
     QFETCH(QString, line);
     if (m_client.devicePixelRatio() != 1.0)
         QSKIP("exact pixels are a matter of one device pixel to the pixel");
@@ -216,8 +205,8 @@ void MainWindowRenderingTest::lineLightsExactlyItsPixels()
             if (line == QLatin1String(other->name))
                 tested = other;
             else
-                elsewhere.unite(pixelsBetween(pixelOf(other->x1, other->y1),
-                                              pixelOf(other->x2, other->y2)));
+                elsewhere.unite(
+                    pixelsBetween(pixelOf(other->x1, other->y1), pixelOf(other->x2, other->y2)));
         } else if (const auto* outline = std::get_if<ui::forms::OutlineRow>(&element.row())) {
             // The band, a pixel wider on each side than it is drawn.
             const QRect edge = ui::forms::twipsToPixels(outline->place);
@@ -250,7 +239,10 @@ void MainWindowRenderingTest::lineLightsExactlyItsPixels()
         for (const QPoint& p : row) {
             const bool onTheLine = expected.contains({p.x(), p.y()});
             QVERIFY2((at(p.x(), p.y()) == colour) == onTheLine,
-                     qPrintable(QStringLiteral("%1 at %2, %3: %4").arg(line).arg(p.x()).arg(p.y())
+                     qPrintable(QStringLiteral("%1 at %2, %3: %4")
+                                    .arg(line)
+                                    .arg(p.x())
+                                    .arg(p.y())
                                     .arg(onTheLine ? "not lit" : "lit")));
         }
     }

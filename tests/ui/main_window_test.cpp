@@ -1,6 +1,5 @@
-#include "widget_test_fixture.h"
-
 #include "calculation_cases.h"
+#include "widget_test_fixture.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -17,14 +16,12 @@ namespace {
 using ui::test::outputBoxNames;
 
 // The texts of the calculation rows are written with a point; the locale's separator replaces it.
-QString localised(QString text)
-{
+QString localised(QString text) {
     return text.replace(QLatin1Char('.'), QLocale::system().decimalPoint());
 }
 
 // The run time's wording of each failure, as the user reads it.
-QString messageOf(calc::CalculationFailure failure)
-{
+QString messageOf(calc::CalculationFailure failure) {
     switch (failure) {
     case calc::CalculationFailure::TypeMismatch:
         return QStringLiteral("Tipo non corrispondente");
@@ -77,52 +74,44 @@ private:
     std::unique_ptr<ui::MainWindow> m_window;
 };
 
-void MainWindowTest::init()
-{
+void MainWindowTest::init() {
     m_window = ui::test::openMainWindow();
     QVERIFY(m_window);
 }
 
-void MainWindowTest::cleanup()
-{
+void MainWindowTest::cleanup() {
     m_window.reset();
 }
 
-QLineEdit* MainWindowTest::box(const QString& name) const
-{
+QLineEdit* MainWindowTest::box(const QString& name) const {
     return &ui::test::box(*m_window, name);
 }
 
-QComboBox* MainWindowTest::combo() const
-{
+QComboBox* MainWindowTest::combo() const {
     return &ui::test::combo1(*m_window);
 }
 
-void MainWindowTest::type(QLineEdit* target, const QString& text) const
-{
+void MainWindowTest::type(QLineEdit* target, const QString& text) const {
     ui::test::enterText(*target, text);
 }
 
-void MainWindowTest::setAttenuation(const QString& text) const
-{
+void MainWindowTest::setAttenuation(const QString& text) const {
     type(combo()->lineEdit(), text);
 }
 
-void MainWindowTest::pressCalcola() const
-{
-    QTest::mouseClick(m_window->findChild<QPushButton*>(QStringLiteral("Command1")), Qt::LeftButton);
+void MainWindowTest::pressCalcola() const {
+    QTest::mouseClick(m_window->findChild<QPushButton*>(QStringLiteral("Command1")),
+                      Qt::LeftButton);
 }
 
-QStringList MainWindowTest::outputTexts() const
-{
+QStringList MainWindowTest::outputTexts() const {
     QStringList texts;
     for (const QString& name : outputBoxNames)
         texts << box(name)->text();
     return texts;
 }
 
-void MainWindowTest::decimalSeparatorIsTheEnvironments()
-{
+void MainWindowTest::decimalSeparatorIsTheEnvironments() {
     // The test runs under a point and a comma locale; make sure each run is the one it claims.
     const QString locale = qEnvironmentVariable("LC_ALL");
     if (locale.startsWith(QLatin1String("it_")))
@@ -133,8 +122,7 @@ void MainWindowTest::decimalSeparatorIsTheEnvironments()
         QSKIP("LC_ALL names neither run's locale");
 }
 
-void MainWindowTest::startState()
-{
+void MainWindowTest::startState() {
     QCOMPARE(box("Text1")->text(), QStringLiteral("50"));
     QCOMPARE(combo()->currentText(), QStringLiteral("35"));
     QCOMPARE(box("Text12")->text(), QStringLiteral("50"));
@@ -147,8 +135,7 @@ void MainWindowTest::startState()
     QCOMPARE(list, (QStringList{"35", "40", "45", "50", "55", "60", "65", "70"}));
 }
 
-void MainWindowTest::calculationFillsTheBoxes_data()
-{
+void MainWindowTest::calculationFillsTheBoxes_data() {
     QTest::addColumn<QString>("cutoff");
     QTest::addColumn<QString>("attenuation");
     QTest::addColumn<QString>("impedance");
@@ -162,8 +149,7 @@ void MainWindowTest::calculationFillsTheBoxes_data()
     }
 }
 
-void MainWindowTest::calculationFillsTheBoxes()
-{
+void MainWindowTest::calculationFillsTheBoxes() {
     QFETCH(QString, cutoff);
     QFETCH(QString, attenuation);
     QFETCH(QString, impedance);
@@ -185,14 +171,14 @@ void MainWindowTest::calculationFillsTheBoxes()
     QCOMPARE(combo()->currentText(), attenuation);
     QCOMPARE(box("Text12")->text(), localised(impedance));
     // The click itself takes the focus to the button; the handler moves it no further.
-    QCOMPARE(QApplication::focusWidget(), m_window->findChild<QPushButton*>(QStringLiteral("Command1")));
+    QCOMPARE(QApplication::focusWidget(),
+             m_window->findChild<QPushButton*>(QStringLiteral("Command1")));
 
     pressCalcola();
     QCOMPARE(outputTexts(), expected);
 }
 
-void MainWindowTest::stoppedCalculationWritesWhatItGot_data()
-{
+void MainWindowTest::stoppedCalculationWritesWhatItGot_data() {
     QTest::addColumn<QString>("cutoff");
     QTest::addColumn<QString>("attenuation");
     QTest::addColumn<QString>("impedance");
@@ -208,8 +194,7 @@ void MainWindowTest::stoppedCalculationWritesWhatItGot_data()
     }
 }
 
-void MainWindowTest::stoppedCalculationWritesWhatItGot()
-{
+void MainWindowTest::stoppedCalculationWritesWhatItGot() {
     QFETCH(QString, cutoff);
     QFETCH(QString, attenuation);
     QFETCH(QString, impedance);
@@ -240,8 +225,7 @@ void MainWindowTest::stoppedCalculationWritesWhatItGot()
     QCOMPARE(combo()->count(), 8); // Enter or a press adds nothing to the list
 }
 
-void MainWindowTest::failureIsReportedAndTheWindowGoesOn_data()
-{
+void MainWindowTest::failureIsReportedAndTheWindowGoesOn_data() {
     QTest::addColumn<QString>("cutoff");
     QTest::addColumn<QString>("impedance");
     QTest::addColumn<QStringList>("frequencies"); // Text11, Text2, Text3; empty: none written
@@ -262,8 +246,7 @@ void MainWindowTest::failureIsReportedAndTheWindowGoesOn_data()
     }
 }
 
-void MainWindowTest::failureIsReportedAndTheWindowGoesOn()
-{
+void MainWindowTest::failureIsReportedAndTheWindowGoesOn() {
     QFETCH(QString, cutoff);
     QFETCH(QString, impedance);
     QFETCH(QStringList, frequencies);
@@ -307,16 +290,14 @@ void MainWindowTest::failureIsReportedAndTheWindowGoesOn()
     QCOMPARE(box("Text8")->text(), localised(QStringLiteral("44.4")));
 }
 
-void MainWindowTest::typedOutputIsOverwrittenByTheNextCalculation()
-{
+void MainWindowTest::typedOutputIsOverwrittenByTheNextCalculation() {
     type(box("Text9"), QStringLiteral("1234"));
     QCOMPARE(box("Text9")->text(), QStringLiteral("1234"));
     pressCalcola();
     QCOMPARE(box("Text9")->text(), localised(QStringLiteral("0.181")));
 }
 
-void MainWindowTest::pickingFromTheListCalculatesNothing()
-{
+void MainWindowTest::pickingFromTheListCalculatesNothing() {
     combo()->setFocus();
     for (int step = 0; step < 5; ++step)
         QTest::keyClick(combo(), Qt::Key_Down);
@@ -327,8 +308,7 @@ void MainWindowTest::pickingFromTheListCalculatesNothing()
     QCOMPARE(box("Text2")->text(), localised(QStringLiteral("106.5")));
 }
 
-void MainWindowTest::tabCycle()
-{
+void MainWindowTest::tabCycle() {
     QCOMPARE(QApplication::focusWidget(), box("Text1"));
     QStringList visited;
     for (int step = 0; step < 14; ++step) {
@@ -339,15 +319,15 @@ void MainWindowTest::tabCycle()
             focus = combo();
         visited << focus->objectName();
     }
-    QCOMPARE(visited, (QStringList{"Text2", "Text3", "Combo1", "Text4", "Text5", "Text6", "Text7",
-                                   "Text8", "Text9", "Text10", "Command1", "Text11", "Text12", "Text1"}));
+    QCOMPARE(visited,
+             (QStringList{"Text2", "Text3", "Combo1", "Text4", "Text5", "Text6", "Text7", "Text8",
+                          "Text9", "Text10", "Command1", "Text11", "Text12", "Text1"}));
 
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
     QCOMPARE(QApplication::focusWidget(), box("Text12"));
 }
 
-void MainWindowTest::enterAndEscapeDoNothing_data()
-{
+void MainWindowTest::enterAndEscapeDoNothing_data() {
     QTest::addColumn<QString>("target");
     QTest::addColumn<int>("key");
 
@@ -358,13 +338,12 @@ void MainWindowTest::enterAndEscapeDoNothing_data()
     }
 }
 
-void MainWindowTest::enterAndEscapeDoNothing()
-{
+void MainWindowTest::enterAndEscapeDoNothing() {
     QFETCH(QString, target);
     QFETCH(int, key);
 
     QWidget* widget = target == QLatin1String("Combo1") ? static_cast<QWidget*>(combo()->lineEdit())
-                                                         : box(target);
+                                                        : box(target);
     if (target == QLatin1String("Combo1"))
         setAttenuation(QStringLiteral("42"));
     widget->setFocus();
@@ -376,12 +355,11 @@ void MainWindowTest::enterAndEscapeDoNothing()
     QVERIFY(boxes.seen().isEmpty());
     QVERIFY(m_window->isVisible());
     QCOMPARE(combo()->count(), 8);
-    QCOMPARE(combo()->currentText(), target == QLatin1String("Combo1") ? QStringLiteral("42")
-                                                                        : QStringLiteral("35"));
+    QCOMPARE(combo()->currentText(),
+             target == QLatin1String("Combo1") ? QStringLiteral("42") : QStringLiteral("35"));
 }
 
-void MainWindowTest::longResultKeepsItsBoxAndShowsItsLeadingDigits()
-{
+void MainWindowTest::longResultKeepsItsBoxAndShowsItsLeadingDigits() {
     QLineEdit* c1 = box("Text4");
     const QRect place = c1->geometry();
     type(box("Text1"), QStringLiteral("145"));
@@ -393,8 +371,7 @@ void MainWindowTest::longResultKeepsItsBoxAndShowsItsLeadingDigits()
     QCOMPARE(c1->cursorPosition(), 0);
 }
 
-void MainWindowTest::clientAreaPlaceAndSize()
-{
+void MainWindowTest::clientAreaPlaceAndSize() {
     QWidget* client = m_window->centralWidget();
     QCOMPARE(client->mapToGlobal(QPoint(0, 0)), QPoint(105, 143));
     QCOMPARE(client->size(), QSize(684, 533));
@@ -403,22 +380,20 @@ void MainWindowTest::clientAreaPlaceAndSize()
     QCOMPARE(m_window->windowTitle(), QStringLiteral("Calcolo filtri a funzione ellittica"));
 }
 
-void MainWindowTest::resizingMovesNothing_data()
-{
+void MainWindowTest::resizingMovesNothing_data() {
     QTest::addColumn<QSize>("clientSize");
     QTest::newRow("smaller than the drawing") << QSize(300, 200);
     QTest::newRow("larger") << QSize(1100, 900);
 }
 
-void MainWindowTest::resizingMovesNothing()
-{
+void MainWindowTest::resizingMovesNothing() {
     QFETCH(QSize, clientSize);
 
     // Places in pixels from the twips of the window's tables (15 twips a pixel).
     const QList<std::pair<QString, QRect>> places{
-        {"Text1", QRect(136, 46, 49, 19)},   {"Combo1", QRect(32, 184, 65, 21)},
-        {"Text12", QRect(16, 416, 41, 19)},  {"Command1", QRect(504, 216, 73, 33)},
-        {"Text2", QRect(168, 248, 49, 25)},  {"Text10", QRect(264, 320, 57, 19)},
+        {"Text1", QRect(136, 46, 49, 19)},     {"Combo1", QRect(32, 184, 65, 21)},
+        {"Text12", QRect(16, 416, 41, 19)},    {"Command1", QRect(504, 216, 73, 33)},
+        {"Text2", QRect(168, 248, 49, 25)},    {"Text10", QRect(264, 320, 57, 19)},
         {"Frame1", QRect(432, 352, 225, 113)}, {"Label6", QRect(440, 40, 201, 65)},
     };
     QList<std::pair<QWidget*, QRect>> widgets;
@@ -436,14 +411,13 @@ void MainWindowTest::resizingMovesNothing()
         QVERIFY(!bar->isVisible());
 }
 
-void MainWindowTest::everyElementIsNamed()
-{
+void MainWindowTest::everyElementIsNamed() {
     // Labels, boxes, the combo box, the button and the frame are widgets by their names; the
     // lines, outlines and pictures are painted and are no widgets.
-    const QStringList names{"Label9",    "Label5(0)", "Label5(1)", "Label5(2)", "Label5(3)",
-                            "Label5(4)", "Label8(0)", "Label3",    "Label4",    "Label6",
-                            "Label7",    "Label1",    "Label2",    "Frame1",    "Command1",
-                            "Combo1"};
+    const QStringList names{"Label9",    "Label5(0)", "Label5(1)", "Label5(2)",
+                            "Label5(3)", "Label5(4)", "Label8(0)", "Label3",
+                            "Label4",    "Label6",    "Label7",    "Label1",
+                            "Label2",    "Frame1",    "Command1",  "Combo1"};
     for (const QString& name : names)
         QVERIFY2(m_window->findChild<QWidget*>(name), qPrintable(name));
     for (const char* drawn : {"Image1(0)", "Image2(1)", "Image3(2)", "Shape1", "Line20"})
@@ -451,7 +425,8 @@ void MainWindowTest::everyElementIsNamed()
     QCOMPARE(m_window->objectName(), QStringLiteral("Form1"));
 
     QStringList boxes = outputBoxNames;
-    boxes << "Text1" << "Text12";
+    boxes << "Text1"
+          << "Text12";
     for (const QString& name : boxes)
         QVERIFY2(!box(name)->accessibleName().isEmpty(), qPrintable(name));
     QVERIFY(!combo()->accessibleName().isEmpty());

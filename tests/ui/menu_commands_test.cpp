@@ -14,7 +14,8 @@ namespace {
 const QString informationText = QStringLiteral(
     "Calcolo di in filtro passa basso che ha integrato due notch sulle frequenze armoniche "
     "indesiderate. Per far corrispondere il notch sulla frequenza da eliminare provare e cambiare "
-    "il valore in DB a parit\u00e0 di frequenza. Il risultato saranno i valori delle capacit\u00e0 e "
+    "il valore in DB a parit\u00e0 di frequenza. Il risultato saranno i valori delle capacit\u00e0 "
+    "e "
     "delle induttanze necessarie alla realizzazione di tale filtro. Buon lavoro.");
 
 using ui::test::chartWindows;
@@ -45,35 +46,30 @@ private:
     std::unique_ptr<ui::MainWindow> m_window;
 };
 
-void MenuCommandsTest::init()
-{
+void MenuCommandsTest::init() {
     m_window = ui::test::openMainWindow();
     QVERIFY(m_window);
 }
 
-void MenuCommandsTest::cleanup()
-{
+void MenuCommandsTest::cleanup() {
     m_window.reset(); // takes its Form2 with it
     QVERIFY(chartWindows().isEmpty());
 }
 
-QAction* MenuCommandsTest::item(const char* name) const
-{
+QAction* MenuCommandsTest::item(const char* name) const {
     auto* found = m_window->menuBar()->findChild<QAction*>(QString::fromLatin1(name));
     if (!found)
         qFatal("no menu item %s", name);
     return found;
 }
 
-QWidget* MenuCommandsTest::openChart() const
-{
+QWidget* MenuCommandsTest::openChart() const {
     item("bob")->trigger();
     const QList<QWidget*> charts = chartWindows();
     return charts.size() == 1 ? charts.front() : nullptr;
 }
 
-void MenuCommandsTest::menuBarStructure()
-{
+void MenuCommandsTest::menuBarStructure() {
     const QList<QAction*> bar = m_window->menuBar()->actions();
     QCOMPARE(bar.size(), 3);
 
@@ -103,8 +99,7 @@ void MenuCommandsTest::menuBarStructure()
     }
 }
 
-void MenuCommandsTest::barCommandsAnswerTheMouse()
-{
+void MenuCommandsTest::barCommandsAnswerTheMouse() {
     QMenuBar* bar = m_window->menuBar();
     QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(item("bob")).center());
     QCOMPARE(chartWindows().size(), 1);
@@ -118,8 +113,7 @@ void MenuCommandsTest::barCommandsAnswerTheMouse()
     QCOMPARE(boxes.seen().front().icon, QMessageBox::Information);
 }
 
-void MenuCommandsTest::infoShowsTheWholeTextAndKeepsTheWindow()
-{
+void MenuCommandsTest::infoShowsTheWholeTextAndKeepsTheWindow() {
     auto* c1 = m_window->findChild<QLineEdit*>(QStringLiteral("Text4"));
     auto* cutoff = m_window->findChild<QLineEdit*>(QStringLiteral("Text1"));
     c1->setText(QStringLiteral("typed"));
@@ -143,8 +137,7 @@ void MenuCommandsTest::infoShowsTheWholeTextAndKeepsTheWindow()
     QCOMPARE(cutoff->text(), QStringLiteral("7,1"));
 }
 
-void MenuCommandsTest::coilChartWindowSettings()
-{
+void MenuCommandsTest::coilChartWindowSettings() {
     QVERIFY(chartWindows().isEmpty()); // not made before the first "Costruire bobine"
     QWidget* chart = openChart();
     QVERIFY(chart);
@@ -158,8 +151,7 @@ void MenuCommandsTest::coilChartWindowSettings()
     QVERIFY(m_window->isEnabled());
 }
 
-void MenuCommandsTest::coilChartTwiceIsOneWindowMadeActive()
-{
+void MenuCommandsTest::coilChartTwiceIsOneWindowMadeActive() {
     QWidget* chart = openChart();
     QVERIFY(chart);
     QVERIFY(QTest::qWaitForWindowActive(chart));
@@ -172,15 +164,13 @@ void MenuCommandsTest::coilChartTwiceIsOneWindowMadeActive()
     QCOMPARE(chartWindows().size(), 1);
 }
 
-void MenuCommandsTest::reopenedChartComesBackAtItsStoredGeometry_data()
-{
+void MenuCommandsTest::reopenedChartComesBackAtItsStoredGeometry_data() {
     QTest::addColumn<bool>("maximised");
     QTest::newRow("moved and resized") << false;
     QTest::newRow("maximised") << true;
 }
 
-void MenuCommandsTest::reopenedChartComesBackAtItsStoredGeometry()
-{
+void MenuCommandsTest::reopenedChartComesBackAtItsStoredGeometry() {
     QFETCH(bool, maximised);
 
     QWidget* chart = openChart();
@@ -203,8 +193,7 @@ void MenuCommandsTest::reopenedChartComesBackAtItsStoredGeometry()
     QCOMPARE(stored, ui::CoilChartWindow::storedGeometry());
 }
 
-void MenuCommandsTest::shownAgainWhileOpenKeepsWhereTheUserPutIt()
-{
+void MenuCommandsTest::shownAgainWhileOpenKeepsWhereTheUserPutIt() {
     QWidget* chart = openChart();
     QVERIFY(chart);
     const QRect moved(400, 300, 200, 150);
@@ -213,8 +202,7 @@ void MenuCommandsTest::shownAgainWhileOpenKeepsWhereTheUserPutIt()
     QCOMPARE(chart->geometry(), moved);
 }
 
-void MenuCommandsTest::minimisingTheMainWindowLeavesTheChart()
-{
+void MenuCommandsTest::minimisingTheMainWindowLeavesTheChart() {
     QWidget* chart = openChart();
     QVERIFY(chart);
     m_window->showMinimized();

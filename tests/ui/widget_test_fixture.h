@@ -85,8 +85,8 @@ protected:
                     return;
                 const auto* box = qobject_cast<QMessageBox*>(shown.data());
                 const QString what = box ? box->text() : shown->windowTitle();
-                QTest::qFail(qPrintable(QStringLiteral("unexpected modal box: ") + what),
-                             __FILE__, __LINE__);
+                QTest::qFail(qPrintable(QStringLiteral("unexpected modal box: ") + what), __FILE__,
+                             __LINE__);
                 shown->reject();
             });
         }
@@ -95,7 +95,7 @@ protected:
 };
 
 // The output boxes, in the order the calculation writes them (by calc::FilterOutput).
-inline const QStringList outputBoxNames{"Text11", "Text2", "Text3", "Text4", "Text5",
+inline const QStringList outputBoxNames{"Text11", "Text2",  "Text3", "Text4", "Text5",
                                         "Text9",  "Text10", "Text6", "Text7", "Text8"};
 
 // Form1 as the program opens it, shown and active; null if it never became active.

@@ -40,11 +40,17 @@ constexpr double lowestMicrohenries = 0.01;
 // Every text is at least 11 px, so capitals and figures stand 8 px tall.
 constexpr int textPixels = 11;
 
-double xOfTurns(double turns) { return plotLeft + pixelsPerTurn * turns; }
-double yOfMicrohenries(double uH) { return plotBottom - pixelsPerDecade * std::log10(uH / lowestMicrohenries); }
+double xOfTurns(double turns) {
+    return plotLeft + pixelsPerTurn * turns;
+}
+double yOfMicrohenries(double uH) {
+    return plotBottom - pixelsPerDecade * std::log10(uH / lowestMicrohenries);
+}
 
 // Thin lines sit on pixel centres so that they stay one sharp pixel (two at double size).
-double onPixel(double v) { return std::floor(v) + 0.5; }
+double onPixel(double v) {
+    return std::floor(v) + 0.5;
+}
 
 QFont chartFont(const char* family, int pixels, bool bold = false) {
     QFont font(QString::fromLatin1(family));
@@ -63,7 +69,8 @@ void thinLine(QPainter& painter, QPointF from, QPointF to, const QColor& colour)
 void drawGrid(QPainter& painter) {
     for (int half = 0; half <= 2 * static_cast<int>(maxTurns); ++half) {
         const double x = onPixel(xOfTurns(half / 2.0));
-        thinLine(painter, {x, plotTop}, {x, plotBottom}, half % 2 == 0 ? wholeTurnGrid : halfTurnGrid);
+        thinLine(painter, {x, plotTop}, {x, plotBottom},
+                 half % 2 == 0 ? wholeTurnGrid : halfTurnGrid);
     }
     for (const double decade : {0.01, 0.1}) {
         for (const double step : {1.5, 2.5, 3.5, 4.5}) {
@@ -72,7 +79,8 @@ void drawGrid(QPainter& painter) {
         }
         for (int unit = 1; unit <= 10; ++unit) {
             const double y = onPixel(yOfMicrohenries(unit * decade));
-            thinLine(painter, {plotLeft, y}, {plotRight, y}, unit == 1 || unit == 10 ? decadeGrid : unitGrid);
+            thinLine(painter, {plotLeft, y}, {plotRight, y},
+                     unit == 1 || unit == 10 ? decadeGrid : unitGrid);
         }
     }
     painter.setPen(QPen(ink, 2.0, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
@@ -103,13 +111,15 @@ void drawAxes(QPainter& painter) {
     for (const double tick : ticks) {
         const QString label = raisedDecimal(tick);
         const double y = onPixel(yOfMicrohenries(tick));
-        painter.drawText(QPointF(plotLeft - 4.0 - metrics.horizontalAdvance(label), y + figureMiddle), label);
+        painter.drawText(
+            QPointF(plotLeft - 4.0 - metrics.horizontalAdvance(label), y + figureMiddle), label);
     }
 
     const double turnLabelBaseline = plotBottom + 4.0 + metrics.capHeight() + 2.0;
     for (int turns = 0; turns <= 12; ++turns) {
         const QString label = QString::number(turns);
-        painter.drawText(QPointF(onPixel(xOfTurns(turns)) - metrics.horizontalAdvance(label) / 2.0, turnLabelBaseline),
+        painter.drawText(QPointF(onPixel(xOfTurns(turns)) - metrics.horizontalAdvance(label) / 2.0,
+                                 turnLabelBaseline),
                          label);
     }
 
@@ -120,7 +130,8 @@ void drawAxes(QPainter& painter) {
 
     const QString inductanceTitle = QStringLiteral("INDUCTANZE (\u00B5H)");
     painter.save();
-    painter.translate(4.0 + metrics.ascent() - 1.0, (plotTop + plotBottom + metrics.horizontalAdvance(inductanceTitle)) / 2.0);
+    painter.translate(4.0 + metrics.ascent() - 1.0,
+                      (plotTop + plotBottom + metrics.horizontalAdvance(inductanceTitle)) / 2.0);
     painter.rotate(-90.0);
     painter.drawText(QPointF(0.0, 0.0), inductanceTitle);
     painter.restore();
@@ -131,14 +142,17 @@ void drawLetter(QPainter& painter, const QString& text, QPointF leftMiddle) {
     const QFontMetricsF metrics(painter.font());
     const double width = metrics.horizontalAdvance(text);
     const double cap = metrics.capHeight();
-    painter.fillRect(QRectF(leftMiddle.x() - 1.5, leftMiddle.y() - cap / 2.0 - 2.0, width + 3.0, cap + 4.0), paper);
+    painter.fillRect(
+        QRectF(leftMiddle.x() - 1.5, leftMiddle.y() - cap / 2.0 - 2.0, width + 3.0, cap + 4.0),
+        paper);
     painter.drawText(QPointF(leftMiddle.x(), leftMiddle.y() + cap / 2.0), text);
 }
 
 void drawCurves(QPainter& painter) {
     painter.setFont(chartFont("DejaVu Sans", textPixels + 1, true));
     for (const CoilCurve& curve : coilChartCurves()) {
-        QPainterPath path(QPointF(xOfTurns(curve.start().turns), yOfMicrohenries(curve.start().microhenries)));
+        QPainterPath path(
+            QPointF(xOfTurns(curve.start().turns), yOfMicrohenries(curve.start().microhenries)));
         const double span = curve.end().turns - curve.start().turns;
         const int steps = static_cast<int>(std::ceil(span / 0.02));
         for (int i = 1; i <= steps; ++i) {
@@ -153,7 +167,8 @@ void drawCurves(QPainter& painter) {
     const double lowestLetterMiddle = plotTop + 9.0;
     for (const CoilCurve& curve : coilChartCurves()) {
         const QPointF end(xOfTurns(curve.end().turns), yOfMicrohenries(curve.end().microhenries));
-        drawLetter(painter, QString(QLatin1Char(curve.letter())), {end.x() + 5.0, std::max(end.y(), lowestLetterMiddle)});
+        drawLetter(painter, QString(QLatin1Char(curve.letter())),
+                   {end.x() + 5.0, std::max(end.y(), lowestLetterMiddle)});
     }
 }
 
@@ -198,10 +213,12 @@ void drawTurnSketch(QPainter& painter, QPointF centre, double innerRadius, doubl
     const QFontMetricsF metrics(painter.font());
 
     const double inner = innerRadius - 0.5;
-    dimensionLine(painter, {centre.x() - inner, centre.y() + 0.5}, {centre.x() + inner, centre.y() + 0.5});
+    dimensionLine(painter, {centre.x() - inner, centre.y() + 0.5},
+                  {centre.x() + inner, centre.y() + 0.5});
     const QString dia = QStringLiteral("Dia");
     painter.setPen(ink);
-    painter.drawText(QPointF(centre.x() - metrics.horizontalAdvance(dia) / 2.0, centre.y() - 4.0), dia);
+    painter.drawText(QPointF(centre.x() - metrics.horizontalAdvance(dia) / 2.0, centre.y() - 4.0),
+                     dia);
 
     const double dimensionX = leadLeft - 9.5;
     thinLine(painter, {leadLeft - 3.0, leadTop}, {dimensionX - 3.0, leadTop}, ink);
@@ -223,7 +240,8 @@ struct KeyColumn {
 const std::array<KeyColumn, 5>& keyColumns() {
     static const std::array<KeyColumn, 5> columns{{
         {{QStringLiteral("Curve")}, {"A", "B", "C", "D", "E", "F"}},
-        {{QStringLiteral("Internal"), QStringLiteral("Diameter")}, {"3mm", "5mm", "10mm", "20mm", "5mm", "10mm"}},
+        {{QStringLiteral("Internal"), QStringLiteral("Diameter")},
+         {"3mm", "5mm", "10mm", "20mm", "5mm", "10mm"}},
         {{QStringLiteral("Wire"), QStringLiteral("(swg)")}, {"24", "18", "18", "14", "22", "22"}},
         {{QStringLiteral("Space")}, {"1 dia", "1 dia", "1 dia", "1 dia", "CW", "CW"}},
         {{QStringLiteral("Lead")}, {"5mm", "10mm", "10mm", "15mm", "10mm", "10mm"}},
@@ -253,7 +271,8 @@ double drawKey(QPainter& painter, QPointF bottomRight) {
     for (const double w : widths)
         totalWidth += w;
     const double height = headingHeight + 6.0 * rowHeight + padding / 2.0;
-    const QRectF frame(bottomRight - QPointF(std::round(totalWidth), std::round(height)), bottomRight);
+    const QRectF frame(bottomRight - QPointF(std::round(totalWidth), std::round(height)),
+                       bottomRight);
 
     painter.fillRect(frame, paper);
     painter.setPen(ink);
@@ -261,7 +280,8 @@ double drawKey(QPainter& painter, QPointF bottomRight) {
     for (std::size_t c = 0; c < keyColumns().size(); ++c) {
         const KeyColumn& column = keyColumns()[c];
         const double middle = x + widths[c] / 2.0;
-        const double headingTop = frame.top() + padding / 2.0 + (2 - column.heading.size()) * line / 2.0;
+        const double headingTop =
+            frame.top() + padding / 2.0 + (2 - column.heading.size()) * line / 2.0;
         for (qsizetype i = 0; i < column.heading.size(); ++i) {
             const QString& text = column.heading[i];
             painter.drawText(QPointF(middle - metrics.horizontalAdvance(text) / 2.0,

@@ -12,9 +12,15 @@ namespace {
 // The curves are interpolated against the logarithm of the turns as well: inductance grows
 // roughly as a power of the turns, so the points lie nearly on a straight line there and the
 // cubic between them bends as little as a drawn curve would.
-double along(double turns) { return std::log(turns); }
-double along(const CoilCurvePoint& p) { return along(p.turns); }
-double logOf(const CoilCurvePoint& p) { return std::log10(p.microhenries); }
+double along(double turns) {
+    return std::log(turns);
+}
+double along(const CoilCurvePoint& p) {
+    return along(p.turns);
+}
+double logOf(const CoilCurvePoint& p) {
+    return std::log10(p.microhenries);
+}
 
 // Slopes for a shape-preserving cubic Hermite (Fritsch-Butland): a weighted harmonic mean of the
 // neighbouring secants inside, the secant itself at the two ends. It never overshoots, so a
@@ -23,7 +29,8 @@ std::vector<double> hermiteSlopes(const std::vector<CoilCurvePoint>& points) {
     const std::size_t n = points.size();
     std::vector<double> secants(n - 1);
     for (std::size_t k = 0; k + 1 < n; ++k)
-        secants[k] = (logOf(points[k + 1]) - logOf(points[k])) / (along(points[k + 1]) - along(points[k]));
+        secants[k] =
+            (logOf(points[k + 1]) - logOf(points[k])) / (along(points[k + 1]) - along(points[k]));
 
     std::vector<double> slopes(n);
     slopes.front() = secants.front();
@@ -51,16 +58,18 @@ CoilCurve::CoilCurve(char letter, std::vector<CoilCurvePoint> points)
 
 double CoilCurve::microhenriesAt(double turns) const {
     const double t = std::clamp(turns, m_points.front().turns, m_points.back().turns);
-    const auto upper = std::upper_bound(m_points.begin() + 1, m_points.end() - 1, t,
-                                        [](double value, const CoilCurvePoint& p) { return value < p.turns; });
+    const auto upper =
+        std::upper_bound(m_points.begin() + 1, m_points.end() - 1, t,
+                         [](double value, const CoilCurvePoint& p) { return value < p.turns; });
     const auto k = static_cast<std::size_t>(upper - m_points.begin()) - 1;
 
     const double h = along(m_points[k + 1]) - along(m_points[k]);
     const double s = (along(t) - along(m_points[k])) / h;
     const double s2 = s * s;
     const double s3 = s2 * s;
-    const double logValue = (2 * s3 - 3 * s2 + 1) * logOf(m_points[k]) + (s3 - 2 * s2 + s) * h * m_logSlopes[k] +
-                            (-2 * s3 + 3 * s2) * logOf(m_points[k + 1]) + (s3 - s2) * h * m_logSlopes[k + 1];
+    const double logValue =
+        (2 * s3 - 3 * s2 + 1) * logOf(m_points[k]) + (s3 - 2 * s2 + s) * h * m_logSlopes[k] +
+        (-2 * s3 + 3 * s2) * logOf(m_points[k + 1]) + (s3 - s2) * h * m_logSlopes[k + 1];
     return std::pow(10.0, logValue);
 }
 

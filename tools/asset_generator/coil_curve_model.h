@@ -15,7 +15,8 @@ struct CoilCurvePoint {
 
 class CoilCurve {
 public:
-    // points: at least two, turns positive and strictly ascending, inductances positive and ascending.
+    // points: at least two, turns positive and strictly ascending, inductances positive and
+    // ascending.
     CoilCurve(char letter, std::vector<CoilCurvePoint> points);
 
     [[nodiscard]] char letter() const { return m_letter; }

@@ -37,11 +37,13 @@ double smoothNoise(std::uint32_t seed, double position, double period) {
 } // namespace
 
 FreehandInk::FreehandInk(QSize logicalSize, int scale)
-    : m_logicalSize(logicalSize), m_scale(scale), m_mask(logicalSize * scale * oversampling, QImage::Format_RGB32) {
+    : m_logicalSize(logicalSize), m_scale(scale),
+      m_mask(logicalSize * scale * oversampling, QImage::Format_RGB32) {
     m_mask.fill(Qt::black);
 }
 
-void FreehandInk::stroke(const QPainterPath& ideal, std::uint32_t seed, double minWidth, double maxWidth) {
+void FreehandInk::stroke(const QPainterPath& ideal, std::uint32_t seed, double minWidth,
+                         double maxWidth) {
     constexpr double step = 0.5;
     constexpr double wobble = 1.3;
     constexpr double steady = 10.0;
@@ -64,8 +66,9 @@ void FreehandInk::stroke(const QPainterPath& ideal, std::uint32_t seed, double m
         // angleAtPercent counts anticlockwise with y pointing up.
         const QPointF normal(std::sin(angle), std::cos(angle));
         const double envelope = std::clamp((std::min(s, length - s) - steady) / fade, 0.0, 1.0);
-        const double offset = wobble * envelope *
-                              (0.7 * smoothNoise(seed, s, 37.0) + 0.3 * smoothNoise(seed + 7919U, s, 11.0));
+        const double offset =
+            wobble * envelope *
+            (0.7 * smoothNoise(seed, s, 37.0) + 0.3 * smoothNoise(seed + 7919U, s, 11.0));
         const double swell = 0.5 + 0.5 * smoothNoise(seed + 104729U, s, 23.0);
         samples.push_back({p + normal * offset, minWidth + (maxWidth - minWidth) * swell});
     }
@@ -74,8 +77,8 @@ void FreehandInk::stroke(const QPainterPath& ideal, std::uint32_t seed, double m
     painter.setRenderHint(QPainter::Antialiasing, false);
     painter.scale(m_scale * oversampling, m_scale * oversampling);
     for (std::size_t i = 0; i + 1 < samples.size(); ++i) {
-        QPen pen(Qt::white, (samples[i].width + samples[i + 1].width) / 2.0, Qt::SolidLine, Qt::RoundCap,
-                 Qt::RoundJoin);
+        QPen pen(Qt::white, (samples[i].width + samples[i + 1].width) / 2.0, Qt::SolidLine,
+                 Qt::RoundCap, Qt::RoundJoin);
         painter.setPen(pen);
         painter.drawLine(samples[i].point, samples[i + 1].point);
     }
@@ -90,12 +93,16 @@ QImage FreehandInk::composite(QColor paper, QColor ink) const {
         for (int x = 0; x < size.width(); ++x) {
             int covered = 0;
             for (int dy = 0; dy < oversampling; ++dy) {
-                const auto* row = reinterpret_cast<const QRgb*>(m_mask.constScanLine(y * oversampling + dy));
+                const auto* row =
+                    reinterpret_cast<const QRgb*>(m_mask.constScanLine(y * oversampling + dy));
                 for (int dx = 0; dx < oversampling; ++dx)
                     covered += qRed(row[x * oversampling + dx]) > 127 ? 1 : 0;
             }
-            const auto mix = [&](int a, int b) { return (a * (cells - covered) + b * covered + cells / 2) / cells; };
-            out[x] = qRgb(mix(paper.red(), ink.red()), mix(paper.green(), ink.green()), mix(paper.blue(), ink.blue()));
+            const auto mix = [&](int a, int b) {
+                return (a * (cells - covered) + b * covered + cells / 2) / cells;
+            };
+            out[x] = qRgb(mix(paper.red(), ink.red()), mix(paper.green(), ink.green()),
+                          mix(paper.blue(), ink.blue()));
         }
     }
     return picture;

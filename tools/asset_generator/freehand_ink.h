@@ -20,7 +20,8 @@ public:
 
     // Width wanders between minWidth and maxWidth; the wobble fades out over the first and last
     // few pixels so that the ends of the leads lie exactly where the path puts them.
-    void stroke(const QPainterPath& ideal, std::uint32_t seed, double minWidth = 8.0, double maxWidth = 10.0);
+    void stroke(const QPainterPath& ideal, std::uint32_t seed, double minWidth = 8.0,
+                double maxWidth = 10.0);
 
     [[nodiscard]] QImage composite(QColor paper, QColor ink) const;
 

@@ -31,8 +31,8 @@ void putU32BigEndian(QByteArray& out, std::uint32_t v) {
         out.append(static_cast<char>((v >> shift) & 0xff));
 }
 
-void putBitmapInfoHeader(QByteArray& out, int width, int height, int bitsPerPixel, std::uint32_t imageBytes,
-                         std::uint32_t coloursUsed, bool withDensity) {
+void putBitmapInfoHeader(QByteArray& out, int width, int height, int bitsPerPixel,
+                         std::uint32_t imageBytes, std::uint32_t coloursUsed, bool withDensity) {
     putU32(out, 40);
     putU32(out, static_cast<std::uint32_t>(width));
     putU32(out, static_cast<std::uint32_t>(height));
@@ -46,7 +46,9 @@ void putBitmapInfoHeader(QByteArray& out, int width, int height, int bitsPerPixe
     putU32(out, 0);
 }
 
-int paddedRowBytes(int bits) { return (bits + 31) / 32 * 4; }
+int paddedRowBytes(int bits) {
+    return (bits + 31) / 32 * 4;
+}
 
 } // namespace
 
@@ -109,7 +111,8 @@ QByteArray icoBytes(const std::vector<QImage>& images) {
                 // Transparent pixels: colour 0 under a set mask bit, so the screen shows through.
                 const bool transparent = qAlpha(pixels[x]) < 128;
                 const int index = transparent ? 0 : nearestStandardColour(pixels[x]);
-                colourLine[x / 2] = static_cast<char>(colourLine[x / 2] | (x % 2 == 0 ? index << 4 : index));
+                colourLine[x / 2] =
+                    static_cast<char>(colourLine[x / 2] | (x % 2 == 0 ? index << 4 : index));
                 if (transparent)
                     maskLine[x / 8] = static_cast<char>(maskLine[x / 8] | (0x80 >> (x % 8)));
             }
@@ -119,7 +122,8 @@ QByteArray icoBytes(const std::vector<QImage>& images) {
 
         QByteArray body;
         // An icon's bitmap header counts the colour rows and the mask rows together.
-        putBitmapInfoHeader(body, w, 2 * h, 4, static_cast<std::uint32_t>(colours.size() + mask.size()), 16, false);
+        putBitmapInfoHeader(body, w, 2 * h, 4,
+                            static_cast<std::uint32_t>(colours.size() + mask.size()), 16, false);
         for (const QRgb c : standardPalette()) {
             body.append(static_cast<char>(qBlue(c))).append(static_cast<char>(qGreen(c)));
             body.append(static_cast<char>(qRed(c))).append('\0');

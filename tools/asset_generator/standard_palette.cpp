@@ -14,7 +14,9 @@ const std::array<QRgb, 16>& standardPalette() {
     return palette;
 }
 
-QRgb standardPaletteRgb(StandardColour c) { return standardPalette()[static_cast<std::size_t>(c)]; }
+QRgb standardPaletteRgb(StandardColour c) {
+    return standardPalette()[static_cast<std::size_t>(c)];
+}
 
 int nearestStandardColour(QRgb rgb) {
     int best = 0;

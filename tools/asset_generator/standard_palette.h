@@ -9,8 +9,22 @@ namespace asset_generator {
 
 // The 16 colours of the standard palette, in the order icon files index them.
 enum class StandardColour {
-    Black, Maroon, Green, Olive, Navy, Purple, Teal, Silver,
-    Grey, Red, Lime, Yellow, Blue, Fuchsia, Aqua, White,
+    Black,
+    Maroon,
+    Green,
+    Olive,
+    Navy,
+    Purple,
+    Teal,
+    Silver,
+    Grey,
+    Red,
+    Lime,
+    Yellow,
+    Blue,
+    Fuchsia,
+    Aqua,
+    White,
 };
 
 [[nodiscard]] const std::array<QRgb, 16>& standardPalette();

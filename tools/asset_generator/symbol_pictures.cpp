@@ -42,10 +42,16 @@ QPainterPath coilPath() {
 
     constexpr double tStart = pi / 2.0;
     constexpr double tEnd = tStart + 2.0 * pi * turns;
-    const auto middleAt = [&](double t) { return leftY + (rightY - leftY) * (t - tStart) / (tEnd - tStart); };
+    const auto middleAt = [&](double t) {
+        return leftY + (rightY - leftY) * (t - tStart) / (tEnd - tStart);
+    };
     // A hand does not repeat itself: each turn comes out a little taller or wider than the last.
-    const auto heightAt = [&](double t) { return height * (1.0 + 0.05 * std::sin(0.41 * t + 0.6)); };
-    const auto swingAt = [&](double t) { return loopSwing * (1.0 + 0.08 * std::sin(0.29 * t + 2.0)); };
+    const auto heightAt = [&](double t) {
+        return height * (1.0 + 0.05 * std::sin(0.41 * t + 0.6));
+    };
+    const auto swingAt = [&](double t) {
+        return loopSwing * (1.0 + 0.08 * std::sin(0.29 * t + 2.0));
+    };
     const auto at = [&](double t) {
         const double x = coilLeft + advance * (t - tStart) - swingAt(t) * (std::sin(t) - 1.0);
         return QPointF(x, middleAt(t) + heightAt(t) * std::cos(t));
@@ -113,7 +119,9 @@ QImage capacitorSymbolHorizontal(int scale) {
     ink_.stroke(platePath(leftPlate, penWidth), 21U, 9.0, 10.5);
     ink_.stroke(platePath(rightPlate, penWidth), 22U, 9.0, 10.5);
     ink_.stroke(straight({-overhang, leadY}, {leftPlate.left() + penWidth / 2, leadY}), 23U);
-    ink_.stroke(straight({rightPlate.right() - penWidth / 2, leadY}, {size.width() + overhang, leadY}), 24U);
+    ink_.stroke(
+        straight({rightPlate.right() - penWidth / 2, leadY}, {size.width() + overhang, leadY}),
+        24U);
     return ink_.composite(paper, ink);
 }
 
@@ -128,7 +136,9 @@ QImage capacitorSymbolVertical(int scale) {
     ink_.stroke(platePath(upperPlate, penWidth), 31U, 9.0, 10.5);
     ink_.stroke(platePath(lowerPlate, penWidth), 32U, 9.0, 10.5);
     ink_.stroke(straight({leadX, -overhang}, {leadX, upperPlate.top() + penWidth / 2}), 33U);
-    ink_.stroke(straight({leadX, lowerPlate.bottom() - penWidth / 2}, {leadX, size.height() + overhang}), 34U);
+    ink_.stroke(
+        straight({leadX, lowerPlate.bottom() - penWidth / 2}, {leadX, size.height() + overhang}),
+        34U);
     return ink_.composite(paper, ink);
 }
 

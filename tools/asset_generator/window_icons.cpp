@@ -12,7 +12,9 @@ namespace asset_generator {
 
 namespace {
 
-QColor colour(StandardColour c) { return QColor::fromRgb(standardPaletteRgb(c)); }
+QColor colour(StandardColour c) {
+    return QColor::fromRgb(standardPaletteRgb(c));
+}
 
 class IconPainter {
 public:
@@ -91,8 +93,10 @@ void paintMainIcon(IconPainter& icon) {
     icon.fillOutlined(rectPath(QRectF(20.0, 28.0, 6.0, 3.0)), Grey, Black);
     icon.fillOutlined(rectPath(QRectF(14.0, 12.0, 18.0, 16.0)), Silver, Black);
     icon.fillOutlined(rectPath(QRectF(16.0, 14.0, 14.0, 12.0)), White, Grey);
-    icon.polyline(QPolygonF({{18.0, 22.5}, {21.5, 22.5}, {21.5, 17.5}, {24.5, 17.5}, {24.5, 22.5}, {28.0, 22.5}}),
-                  Blue, std::max(icon.outline(), 1.2));
+    icon.polyline(
+        QPolygonF(
+            {{18.0, 22.5}, {21.5, 22.5}, {21.5, 17.5}, {24.5, 17.5}, {24.5, 22.5}, {28.0, 22.5}}),
+        Blue, std::max(icon.outline(), 1.2));
 }
 
 void dottedLine(IconPainter& icon, QPointF from, QPointF to) {

@@ -19,8 +19,7 @@
 
 namespace {
 
-bool save(QWidget& window, const QDir& directory, const QString& fileName)
-{
+bool save(QWidget& window, const QDir& directory, const QString& fileName) {
     const QString path = directory.filePath(fileName);
     if (!window.grab().save(path)) {
         std::fprintf(stderr, "ellittico_screenshot: cannot write %s\n", qPrintable(path));
@@ -32,25 +31,28 @@ bool save(QWidget& window, const QDir& directory, const QString& fileName)
 
 } // namespace
 
-int main(int argc, char* argv[])
-{
+int main(int argc, char* argv[]) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     ui::forms::FormsApplication application(argc, argv);
     ui::setProgramIdentity();
 
     QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral("Renders the windows of ellittico into PNG files."));
+    parser.setApplicationDescription(
+        QStringLiteral("Renders the windows of ellittico into PNG files."));
     parser.addHelpOption();
-    const QCommandLineOption calculate(QStringLiteral("calculate"),
-                                       QStringLiteral("Press \"Calcola\" with the default inputs first."));
+    const QCommandLineOption calculate(
+        QStringLiteral("calculate"),
+        QStringLiteral("Press \"Calcola\" with the default inputs first."));
     parser.addOption(calculate);
-    parser.addPositionalArgument(QStringLiteral("directory"), QStringLiteral("Where the pictures go."));
+    parser.addPositionalArgument(QStringLiteral("directory"),
+                                 QStringLiteral("Where the pictures go."));
     parser.process(application);
     if (parser.positionalArguments().size() != 1)
         parser.showHelp(2);
     const QDir directory(parser.positionalArguments().front());
     if (!directory.mkpath(QStringLiteral("."))) {
-        std::fprintf(stderr, "ellittico_screenshot: cannot make %s\n", qPrintable(directory.path()));
+        std::fprintf(stderr, "ellittico_screenshot: cannot make %s\n",
+                     qPrintable(directory.path()));
         return 1;
     }
 

@@ -16,7 +16,8 @@ namespace {
 // A container whose children, as the screen reader walks them, leave out the painted layers.
 class ContainerAccessible final : public QAccessibleWidget {
 public:
-    ContainerAccessible(QWidget* widget, QAccessible::Role role) : QAccessibleWidget(widget, role) {}
+    ContainerAccessible(QWidget* widget, QAccessible::Role role)
+        : QAccessibleWidget(widget, role) {}
 
     [[nodiscard]] int childCount() const override { return static_cast<int>(children().size()); }
 

@@ -22,7 +22,8 @@ namespace ui::forms {
 
 namespace {
 
-template <typename Control> void hand(std::vector<Control*>& controls, Handle handle, Control* made) {
+template <typename Control>
+void hand(std::vector<Control*>& controls, Handle handle, Control* made) {
     if (handle == noHandle)
         return;
     const auto index = static_cast<std::size_t>(handle);

@@ -26,8 +26,7 @@ constexpr std::array fontSubstitutes{
     FontSubstitute{"Tahoma", QFont::SansSerif, {"DejaVu Sans Condensed", "DejaVu Sans"}},
 };
 
-const FontSubstitute* findSubstitute(const QString& family)
-{
+const FontSubstitute* findSubstitute(const QString& family) {
     for (const FontSubstitute& entry : fontSubstitutes) {
         if (family.compare(QLatin1String(entry.family), Qt::CaseInsensitive) == 0)
             return &entry;
@@ -37,8 +36,7 @@ const FontSubstitute* findSubstitute(const QString& family)
 
 } // namespace
 
-void installFontSubstitutes()
-{
+void installFontSubstitutes() {
     for (const FontSubstitute& entry : fontSubstitutes) {
         QStringList substitutes;
         for (const char* substitute : entry.substitutes)
@@ -47,12 +45,12 @@ void installFontSubstitutes()
     }
 }
 
-QFont toQFont(const FormFont& font)
-{
+QFont toQFont(const FormFont& font) {
     QFont result(QString::fromLatin1(font.family));
     result.setPixelSize(twipsToPixels(font.sizeTwips));
     result.setBold(font.bold);
-    // Where neither the face nor a substitute is installed, the system's fallback still keeps the kind.
+    // Where neither the face nor a substitute is installed, the system's fallback still keeps the
+    // kind.
     if (const FontSubstitute* entry = findSubstitute(result.family()))
         result.setStyleHint(entry->kind);
     return result;

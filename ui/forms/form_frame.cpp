@@ -11,15 +11,12 @@ constexpr int captionPadding = 2;
 
 } // namespace
 
-FormFrame::FormFrame(const QString& caption, QWidget* parent)
-    : QGroupBox(caption, parent)
-{
+FormFrame::FormFrame(const QString& caption, QWidget* parent) : QGroupBox(caption, parent) {
     setAutoFillBackground(true);
     setBackgroundRole(QPalette::Button);
 }
 
-void FormFrame::paintEvent(QPaintEvent*)
-{
+void FormFrame::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     const QFontMetrics metrics(font());
     const int borderTop = metrics.height() / 2;

@@ -47,7 +47,8 @@ QIcon loadIcon(const QString& resource) {
         if (QFile::exists(sized))
             icon.addFile(sized, QSize(size, size));
     }
-    // The plain file (and its @2x twin) only where no sized ones exist: they hold the same pictures.
+    // The plain file (and its @2x twin) only where no sized ones exist: they hold the same
+    // pictures.
     if (icon.isNull() && QFile::exists(resource))
         icon.addFile(resource);
     return icon;

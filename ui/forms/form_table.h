@@ -124,12 +124,13 @@ public:
 
     // Implicit, so that a table lists its rows as they are.
     template <typename Kind>
-        requires std::is_constructible_v<Row, Kind>
+    requires std::is_constructible_v<Row, Kind>
     constexpr FormElement(Kind row) : m_row(row) {}
 
     [[nodiscard]] constexpr const Row& row() const { return m_row; }
     [[nodiscard]] constexpr bool isDrawn() const {
-        return std::holds_alternative<LineRow>(m_row) || std::holds_alternative<OutlineRow>(m_row) ||
+        return std::holds_alternative<LineRow>(m_row) ||
+               std::holds_alternative<OutlineRow>(m_row) ||
                std::holds_alternative<PictureRow>(m_row);
     }
     [[nodiscard]] constexpr const char* name() const {

@@ -9,24 +9,22 @@
 
 namespace ui::forms {
 
-FormsApplication::FormsApplication(int& argc, char** argv)
-    : QApplication(argc, argv)
-{
+FormsApplication::FormsApplication(int& argc, char** argv) : QApplication(argc, argv) {
     installFontSubstitutes();
     installFormAccessibility();
     // The program ends when its last window closes, whichever that is.
     setQuitOnLastWindowClosed(true);
 }
 
-bool FormsApplication::notify(QObject* receiver, QEvent* event)
-{
+bool FormsApplication::notify(QObject* receiver, QEvent* event) {
     QString description;
     try {
         return QApplication::notify(receiver, event);
     } catch (const std::bad_alloc&) {
         description = QStringLiteral("Memoria esaurita");
     } catch (const std::exception& failure) {
-        description = QStringLiteral("Errore non gestito: %1").arg(QString::fromLocal8Bit(failure.what()));
+        description =
+            QStringLiteral("Errore non gestito: %1").arg(QString::fromLocal8Bit(failure.what()));
     } catch (...) {
         description = QStringLiteral("Errore non gestito");
     }

@@ -11,8 +11,7 @@ namespace ui::forms {
 
 namespace {
 
-void showMessageBox(QWidget* owner, QMessageBox::Icon icon, const QString& text)
-{
+void showMessageBox(QWidget* owner, QMessageBox::Icon icon, const QString& text) {
     QMessageBox box(icon, QGuiApplication::applicationDisplayName(), text, QMessageBox::Ok, owner);
     box.setWindowModality(Qt::ApplicationModal);
     box.exec();
@@ -20,48 +19,40 @@ void showMessageBox(QWidget* owner, QMessageBox::Icon icon, const QString& text)
 
 } // namespace
 
-std::string readText(const QLineEdit& box)
-{
+std::string readText(const QLineEdit& box) {
     return box.text().toStdString();
 }
 
-std::string readText(const QComboBox& box)
-{
+std::string readText(const QComboBox& box) {
     return box.currentText().toStdString();
 }
 
-void writeText(QLineEdit& box, std::string_view text)
-{
+void writeText(QLineEdit& box, std::string_view text) {
     box.setText(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
     // A number longer than its box shows its leading digits, not its tail.
     box.setCursorPosition(0);
 }
 
-void fillList(QComboBox& box, const QStringList& items)
-{
+void fillList(QComboBox& box, const QStringList& items) {
     // Adding the first item to an empty list would put it into the text field.
     const QString text = box.currentText();
     box.addItems(items);
     box.setEditText(text);
 }
 
-std::string regionalDecimalSeparator()
-{
+std::string regionalDecimalSeparator() {
     return QLocale::system().decimalPoint().toStdString();
 }
 
-void showInformation(QWidget* owner, const QString& text)
-{
+void showInformation(QWidget* owner, const QString& text) {
     showMessageBox(owner, QMessageBox::Information, text);
 }
 
-void showError(QWidget* owner, const QString& text)
-{
+void showError(QWidget* owner, const QString& text) {
     showMessageBox(owner, QMessageBox::Critical, text);
 }
 
-void showModeless(QWidget& window, const QRect& storedGeometry)
-{
+void showModeless(QWidget& window, const QRect& storedGeometry) {
     // A minimised window is still open (isVisible() stays true); only a closed one reloads.
     if (!window.isVisible()) {
         window.setWindowState(Qt::WindowNoState);
@@ -72,8 +63,7 @@ void showModeless(QWidget& window, const QRect& storedGeometry)
     window.activateWindow();
 }
 
-void end(int exitCode)
-{
+void end(int exitCode) {
     // hide() sends no close event, so no window gets a say.
     const QWidgetList windows = QApplication::topLevelWidgets();
     for (QWidget* window : windows)
@@ -81,8 +71,7 @@ void end(int exitCode)
     QCoreApplication::exit(exitCode);
 }
 
-void reportUnhandledFailure(const QString& description)
-{
+void reportUnhandledFailure(const QString& description) {
     showError(QApplication::activeWindow(), description);
     end(EXIT_FAILURE);
 }
