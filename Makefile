@@ -2,7 +2,7 @@
 PRESET ?= dev
 BUILD  := build/$(PRESET)
 
-.PHONY: all deps configure build test test-dev test-asan run bench assets screenshot package clean
+.PHONY: all deps configure build test test-dev test-asan format format-check run bench assets screenshot package clean
 
 all: build
 
@@ -15,8 +15,16 @@ configure: deps
 build: configure
 	cmake --build --preset $(PRESET)
 
-# Every test twice: the normal build, then under AddressSanitizer and UndefinedBehaviorSanitizer.
-test: test-dev test-asan
+# The formatting, then every test twice: the normal build, then under AddressSanitizer and
+# UndefinedBehaviorSanitizer.
+test: format-check test-dev test-asan
+
+format-check: deps
+	@tools/check_format.sh
+
+# Reformats every C++ file of the tree as .clang-format says.
+format: deps
+	clang-format -i $$(git ls-files '*.cpp' '*.h')
 
 test-dev: build
 	QT_QPA_PLATFORM=offscreen ctest --preset $(PRESET)
