@@ -3,6 +3,7 @@ PRESET ?= dev
 BUILD  := build/$(PRESET)
 
 .PHONY: all deps configure build test test-dev test-asan format format-check run bench assets screenshot package clean
+.PHONY: fuzz fuzz-build test-fuzz
 
 all: build
 
@@ -17,7 +18,7 @@ build: configure
 
 # The formatting, then every test twice: the normal build, then under AddressSanitizer and
 # UndefinedBehaviorSanitizer.
-test: format-check test-dev test-asan
+test: format-check test-dev test-asan test-fuzz
 
 format-check: deps
 	@tools/check_format.sh
@@ -33,6 +34,15 @@ test-asan: deps
 	@cmake --preset asan >/dev/null
 	cmake --build --preset asan
 	QT_QPA_PLATFORM=offscreen ctest --preset asan
+
+# Each fuzz target 20 seconds from a fresh copy of its seeds, so that they keep building and keep
+# agreeing with the C library; any finding fails the test.
+test-fuzz: fuzz-build
+	fuzz/run_fuzzers.sh --seconds 20 --fresh build/fuzz
+
+fuzz-build: deps
+	@cmake --preset fuzz >/dev/null
+	cmake --build --preset fuzz
 
 run: build
 	$(BUILD)/app/ellittico
@@ -52,6 +62,13 @@ assets: configure
 # Redraws the README's pictures of the windows into docs/, after "Calcola", in an Italian locale.
 screenshot: build
 	LC_ALL=it_IT.UTF-8 $(BUILD)/tools/screenshot/ellittico_screenshot --calculate docs
+
+# The fuzz targets side by side, FUZZ_SECONDS each, going on from the corpus of earlier runs under
+# build/fuzz; FUZZ_KEEP=1 merges what adds coverage into the seeds in fuzz/corpus/.
+FUZZ_SECONDS ?= 300
+FUZZ_KEEP ?=
+fuzz: fuzz-build
+	fuzz/run_fuzzers.sh --seconds $(FUZZ_SECONDS) --parallel $(if $(filter 1,$(FUZZ_KEEP)),--keep) build/fuzz
 
 package: deps
 	@cmake --preset release >/dev/null
