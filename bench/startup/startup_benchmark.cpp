@@ -1,7 +1,8 @@
 // Start-up time and peak memory of the calculator's main window beside a bare Qt window of the
-// same kind. Each run is a fresh process (the probe), timed from spawn to the line it prints once
-// its window has painted its first frame; the two kinds alternate so that drift hits both alike,
-// and all run on one processor, since spread over several the times jump between two levels.
+// same kind, and beside the floor: the bare window drawing Form1's texts in Form1's faces. Each run
+// is a fresh process (the probe), timed from spawn to the line it prints once its window has
+// painted its first frame; the kinds alternate so that drift hits all alike, and all run on one
+// processor, since spread over several the times jump between two levels.
 
 #include <algorithm>
 #include <chrono>
@@ -76,34 +77,61 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: %s PROBE [RUNS]\n", argv[0]);
         return 2;
     }
-    const int runs = argc > 2 ? std::atoi(argv[2]) : 20;
-    setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    int runs = 20;
+    if (argc > 2) {
+        // No runs would leave the medians nothing to take the middle of.
+        char* end = nullptr;
+        const long parsed = std::strtol(argv[2], &end, 10);
+        if (end == argv[2] || *end != '\0' || parsed < 1 || parsed > 10000) {
+            std::fprintf(stderr, "RUNS must be a whole number from 1 to 10000\n");
+            return 2;
+        }
+        runs = static_cast<int>(parsed);
+    }
+    if (setenv("QT_QPA_PLATFORM", "offscreen", 1) != 0) {
+        std::perror("setenv");
+        return 1;
+    }
     cpu_set_t one;
     CPU_ZERO(&one);
     CPU_SET(sched_getcpu() < 0 ? 0 : sched_getcpu(), &one);
-    sched_setaffinity(0, sizeof one, &one); // the probes inherit it
+    if (sched_setaffinity(0, sizeof one, &one) != 0) { // the probes inherit it
+        std::perror("sched_setaffinity");
+        return 1;
+    }
 
-    runProbe(argv[1], "bare"); // warm the file cache for both before measuring
+    runProbe(argv[1], "bare"); // warm the file cache for all before measuring
     runProbe(argv[1], "form1");
+    runProbe(argv[1], "floor");
 
-    std::vector<double> formTimes, bareTimes;
-    std::vector<long> formMemory, bareMemory;
+    std::vector<double> formTimes, bareTimes, floorTimes;
+    std::vector<long> formMemory, bareMemory, floorMemory;
     for (int i = 0; i < runs; ++i) {
         const Run form = runProbe(argv[1], "form1");
         const Run bare = runProbe(argv[1], "bare");
+        const Run floor = runProbe(argv[1], "floor");
         formTimes.push_back(form.milliseconds);
         formMemory.push_back(form.peakKilobytes);
         bareTimes.push_back(bare.milliseconds);
         bareMemory.push_back(bare.peakKilobytes);
+        floorTimes.push_back(floor.milliseconds);
+        floorMemory.push_back(floor.peakKilobytes);
     }
 
     const double formTime = median(formTimes), bareTime = median(bareTimes);
+    const double floorTime = median(floorTimes);
     const long formPeak = median(formMemory), barePeak = median(bareMemory);
+    const long floorPeak = median(floorMemory);
     std::printf("start-up to first painted frame, median of %d runs each (offscreen, one CPU)\n",
                 runs);
     std::printf("  Form1:          %8.1f ms   peak memory %7ld KiB\n", formTime, formPeak);
     std::printf("  bare QMainWindow:%7.1f ms   peak memory %7ld KiB\n", bareTime, barePeak);
-    std::printf("  ratio time %.3f (aim <= 1.15), ratio peak memory %.3f (aim <= 1.2)\n",
-                formTime / bareTime, static_cast<double>(formPeak) / static_cast<double>(barePeak));
+    std::printf("  floor:          %8.1f ms   peak memory %7ld KiB   (bare + Form1's texts)\n",
+                floorTime, floorPeak);
+    std::printf(
+        "  Form1/bare: ratio time %.3f (aim <= 1.15), ratio peak memory %.3f (aim <= 1.2)\n",
+        formTime / bareTime, static_cast<double>(formPeak) / static_cast<double>(barePeak));
+    std::printf("  floor/bare: ratio time %.3f, ratio peak memory %.3f\n", floorTime / bareTime,
+                static_cast<double>(floorPeak) / static_cast<double>(barePeak));
     return 0;
 }

@@ -1,5 +1,10 @@
-// One start of a window for the start-up benchmark: "form1" starts as the program does, "bare" a
-// plain Qt window of the same kind. Prints one line once the window has painted its first frame.
+// One start of a window for the start-up benchmarks: "form1" starts as the program does, "bare" a
+// plain Qt window of the same kind, and "floor" the bare window drawing every text of Form1 in
+// Form1's faces, which no start of Form1 can do without. Prints one line once the window has
+// painted its first frame, then quits; with --stay it goes on running until it is killed, so that
+// a benchmark watching from outside sees the window and reads the process's peak memory.
+
+#include "form1_texts.h"
 
 #include "ui/forms/forms_application.h"
 #include "ui/main_window.h"
@@ -17,48 +22,71 @@
 
 namespace {
 
-// Signals the first paint of a window, then lets the loop end once the frame is out.
+// Signals the first paint of a window, then, unless told to stay, lets the loop end once the frame
+// is out.
 class FirstPaintWatch final : public QObject {
 public:
-    using QObject::QObject;
+    explicit FirstPaintWatch(bool stay) : m_stay(stay) {}
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() == QEvent::Paint && !m_seen) {
             m_seen = true;
-            QTimer::singleShot(0, this, [] {
+            QTimer::singleShot(0, this, [stay = m_stay] {
                 std::fputs("painted\n", stdout);
                 std::fflush(stdout);
-                QCoreApplication::quit();
+                if (!stay)
+                    QCoreApplication::quit();
             });
         }
         return QObject::eventFilter(watched, event);
     }
 
 private:
+    const bool m_stay;
     bool m_seen = false;
 };
 
-int runForm1(int argc, char** argv) {
+int runForm1(int argc, char** argv, bool stay) {
     ui::forms::FormsApplication application(argc, argv);
     ui::setProgramIdentity();
 
     ui::MainWindow form1;
-    FirstPaintWatch watch;
+    FirstPaintWatch watch(stay);
     form1.installEventFilter(&watch);
     form1.show();
     return ui::forms::FormsApplication::exec();
 }
 
-int runBare(int argc, char** argv) {
-    QApplication application(argc, argv);
-    QMainWindow window;
+void addBareMenus(QMainWindow& window) {
     window.menuBar()->addMenu(QStringLiteral("File"))->addAction(QStringLiteral("Chiudi"));
     window.menuBar()->addAction(QStringLiteral("Info"));
     window.menuBar()->addAction(QStringLiteral("Costruire bobine"));
+}
+
+int runBare(int argc, char** argv, bool stay) {
+    QApplication application(argc, argv);
+    QMainWindow window;
+    addBareMenus(window);
     window.setCentralWidget(new QLineEdit(QStringLiteral("50")));
     window.resize(684, 553);
-    FirstPaintWatch watch;
+    FirstPaintWatch watch(stay);
+    window.installEventFilter(&watch);
+    window.show();
+    return QApplication::exec();
+}
+
+int runFloor(int argc, char** argv, bool stay) {
+    QApplication application(argc, argv);
+    QMainWindow window;
+    addBareMenus(window);
+    auto* const texts = new Form1Texts;
+    // The bare window's line edit, where Form1 has its first box.
+    auto* const box = new QLineEdit(QStringLiteral("50"), texts);
+    box->setGeometry(136, 46, 49, 19);
+    window.setCentralWidget(texts);
+    window.resize(684, 553);
+    FirstPaintWatch watch(stay);
     window.installEventFilter(&watch);
     window.show();
     return QApplication::exec();
@@ -67,9 +95,17 @@ int runBare(int argc, char** argv) {
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc < 2 || (std::strcmp(argv[1], "form1") != 0 && std::strcmp(argv[1], "bare") != 0)) {
-        std::fprintf(stderr, "usage: %s form1|bare\n", argv[0]);
+    const bool stay = argc == 3 && std::strcmp(argv[2], "--stay") == 0;
+    if (argc < 2 || argc > 3 || (argc == 3 && !stay)) {
+        std::fprintf(stderr, "usage: %s form1|bare|floor [--stay]\n", argv[0]);
         return 2;
     }
-    return std::strcmp(argv[1], "form1") == 0 ? runForm1(argc, argv) : runBare(argc, argv);
+    if (std::strcmp(argv[1], "form1") == 0)
+        return runForm1(argc, argv, stay);
+    if (std::strcmp(argv[1], "bare") == 0)
+        return runBare(argc, argv, stay);
+    if (std::strcmp(argv[1], "floor") == 0)
+        return runFloor(argc, argv, stay);
+    std::fprintf(stderr, "usage: %s form1|bare|floor [--stay]\n", argv[0]);
+    return 2;
 }
