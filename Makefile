@@ -48,11 +48,13 @@ run: build
 	$(BUILD)/app/ellittico
 
 # Figures, never pass or fail: the calculation against its conversions, a click against the bare
-# calculation, and start-up and memory against a bare Qt window.
+# calculation, and start-up and memory against a bare Qt window, offscreen and seen from outside
+# on a private Xvfb.
 bench: build
 	$(BUILD)/bench/ellittico_bench
 	$(BUILD)/bench/ellittico_click_bench
 	$(BUILD)/bench/startup/ellittico_startup_bench $(BUILD)/bench/startup/ellittico_startup_probe
+	$(BUILD)/bench/startup/ellittico_outside_startup_bench $(BUILD)/bench/startup/ellittico_startup_probe
 
 # Redraws the pictures into ui/assets/; commit what changes. The normal build never runs this.
 assets: configure
