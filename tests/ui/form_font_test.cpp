@@ -25,6 +25,8 @@ private slots:
     void namedFamilyMapsToAnInstalledFaceOfItsKind();
     void sizesFollowTheTwipGrid_data();
     void sizesFollowTheTwipGrid();
+    void onlyTypedTextFallsBackToOtherFaces_data();
+    void onlyTypedTextFallsBackToOtherFaces();
 
 private:
     std::unique_ptr<ui::MainWindow> m_window;
@@ -156,6 +158,26 @@ void FormFontTest::sizesFollowTheTwipGrid() {
     const QFont font = m_window->findChild<QLabel*>(label)->font();
     QCOMPARE(font.pixelSize(), pixels);
     QCOMPARE(font.bold(), bold);
+}
+
+void FormFontTest::onlyTypedTextFallsBackToOtherFaces_data() {
+    QTest::addColumn<QString>("widget");
+    QTest::addColumn<bool>("merges");
+
+    // A caption is drawn whole by its face; what the user types or pastes may need another.
+    for (const char* caption : {"Label9", "Label6", "Label7", "Label1", "Frame1", "Command1"})
+        QTest::newRow(caption) << caption << false;
+    for (const char* typed : {"Text1", "Text12", "Text2", "Text4", "Combo1"})
+        QTest::newRow(typed) << typed << true;
+}
+
+void FormFontTest::onlyTypedTextFallsBackToOtherFaces() {
+    QFETCH(QString, widget);
+    QFETCH(bool, merges);
+
+    const auto* shown = m_window->findChild<QWidget*>(widget);
+    QVERIFY(shown);
+    QCOMPARE(!(shown->font().styleStrategy() & QFont::NoFontMerging), merges);
 }
 
 ELLITTICO_UI_TEST_MAIN(FormFontTest)

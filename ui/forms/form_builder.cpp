@@ -46,7 +46,7 @@ void makeLabel(QWidget& parent, const LabelRow& row) {
     label->setTextFormat(Qt::PlainText);
     label->setWordWrap(true);
     label->setAlignment(row.alignment | Qt::AlignTop);
-    label->setFont(toQFont(row.font));
+    label->setFont(toQFont(row.font, FontText::FixedCaption));
     label->setAutoFillBackground(true);
     label->setBackgroundRole(QPalette::Button);
     const auto* named = std::get_if<SystemColour>(&row.textColour);
@@ -89,6 +89,7 @@ QComboBox* makeCombo(QWidget& parent, const ComboRow& row) {
 QPushButton* makeButton(QWidget& parent, const ButtonRow& row) {
     auto* button = new QPushButton(QString::fromUtf8(row.caption), &parent);
     place(*button, row.name, row.place);
+    button->setFont(toQFont(defaultFormFont, FontText::FixedCaption));
     // The window has no default button: Enter in a box must not press it.
     button->setAutoDefault(false);
     button->setDefault(false);
@@ -158,6 +159,7 @@ private:
 
     void widget(QWidget& container, const FrameRow& row) {
         auto* frame = new FormFrame(QString::fromUtf8(row.caption), &container);
+        frame->setFont(toQFont(defaultFormFont, FontText::FixedCaption));
         place(*frame, row.name, row.place);
         rows(*frame, row.rows);
     }

@@ -45,14 +45,25 @@ void installFontSubstitutes() {
     }
 }
 
-QFont toQFont(const FormFont& font) {
-    QFont result(QString::fromLatin1(font.family));
+QFont toQFont(const FormFont& font, FontText text) {
+    const QString named = QString::fromLatin1(font.family);
+    QFont result;
+    QStringList families;
+    const FontSubstitute* entry = findSubstitute(named);
+    // The face the program ships a dependency on, then the named one; the named one's substitutes
+    // cover a system without the first.
+    if (entry)
+        families << QString::fromLatin1(entry->substitutes.front());
+    families << named;
+    result.setFamilies(families);
     result.setPixelSize(twipsToPixels(font.sizeTwips));
     result.setBold(font.bold);
     // Where neither the face nor a substitute is installed, the system's fallback still keeps the
     // kind.
-    if (const FontSubstitute* entry = findSubstitute(result.family()))
+    if (entry)
         result.setStyleHint(entry->kind);
+    if (text == FontText::FixedCaption)
+        result.setStyleStrategy(QFont::NoFontMerging);
     return result;
 }
 

@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QPaintDevice>
 #include <QPainter>
+#include <QPixmapCache>
 
 #include <array>
 #include <utility>
@@ -65,13 +66,29 @@ const QPixmap& FormPicture::forRatio(qreal devicePixelRatio) {
 }
 
 void FormPicture::drawStretched(QPainter& painter, const QRect& box) {
-    const QPixmap& picture = forRatio(ratioOf(painter));
-    if (picture.isNull())
-        return;
-    painter.save();
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.drawPixmap(box, picture);
-    painter.restore();
+    // Scaled once for each size and ratio, then copied pixel for pixel wherever it is painted
+    // again, in this window or another; Qt's pixmap cache keeps it.
+    const qreal ratio = ratioOf(painter);
+    const QString key = QStringLiteral("ellittico:%1:%2x%3@%4")
+                            .arg(m_resource)
+                            .arg(box.width())
+                            .arg(box.height())
+                            .arg(ratio);
+    QPixmap stretched;
+    if (!QPixmapCache::find(key, &stretched)) {
+        const QPixmap& picture = forRatio(ratio);
+        if (picture.isNull())
+            return;
+        stretched = QPixmap((QSizeF(box.size()) * ratio).toSize());
+        stretched.setDevicePixelRatio(ratio);
+        stretched.fill(Qt::transparent);
+        QPainter scaler(&stretched);
+        scaler.setRenderHint(QPainter::SmoothPixmapTransform);
+        scaler.drawPixmap(QRect(QPoint(0, 0), box.size()), picture);
+        scaler.end();
+        QPixmapCache::insert(key, stretched);
+    }
+    painter.drawPixmap(box.topLeft(), stretched);
 }
 
 void FormPicture::drawAtNaturalSize(QPainter& painter, const QPoint& topLeft) {
