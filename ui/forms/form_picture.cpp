@@ -1,5 +1,7 @@
 #include "ui/forms/form_picture.h"
 
+#include "ui/forms/sized_icon_engine.h"
+
 #include <QFile>
 #include <QPaintDevice>
 #include <QPainter>
@@ -7,6 +9,7 @@
 
 #include <array>
 #include <utility>
+#include <vector>
 
 namespace ui::forms {
 
@@ -40,17 +43,20 @@ QPixmap loadPicture(const QString& resource, qreal devicePixelRatio) {
 
 QIcon loadIcon(const QString& resource) {
     // Title bars, task bars and window switchers ask for 64 pixels at most; the larger sizes are
-    // for the desktop's icon theme, and a window icon decodes every file it is given at once.
-    QIcon icon;
+    // for the desktop's icon theme.
+    std::vector<SizedIconEngine::SizedFile> files;
     constexpr std::array sizes{16, 32, 48, 64};
     for (const int size : sizes) {
         const QString sized = withSuffix(resource, QStringLiteral("-%1").arg(size));
         if (QFile::exists(sized))
-            icon.addFile(sized, QSize(size, size));
+            files.emplace_back(size, sized);
     }
+    if (!files.empty())
+        return QIcon(new SizedIconEngine(std::move(files)));
     // The plain file (and its @2x twin) only where no sized ones exist: they hold the same
     // pictures.
-    if (icon.isNull() && QFile::exists(resource))
+    QIcon icon;
+    if (QFile::exists(resource))
         icon.addFile(resource);
     return icon;
 }

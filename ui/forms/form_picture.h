@@ -15,7 +15,7 @@ namespace ui::forms {
 [[nodiscard]] QPixmap loadPicture(const QString& resource, qreal devicePixelRatio);
 
 // A window icon from the sizes of the assets a window shows (":/main_window_icon.png" and its
-// "-16.png" to "-64.png" siblings).
+// "-16.png" to "-64.png" siblings), each decoded when first asked for.
 [[nodiscard]] QIcon loadIcon(const QString& resource);
 
 // A picture as a window paints it: the 1x or the @2x file, whichever suits the device pixel ratio
