@@ -153,8 +153,49 @@ QByteArray icoBytes(const std::vector<QImage>& images) {
     return out;
 }
 
+namespace {
+
+// The same pixels with a palette, where there are few enough colours for one: a paletted PNG
+// decodes in a fraction of the time, and the pictures are decoded at every start.
+QImage withPaletteIfFew(const QImage& drawn) {
+    if (drawn.format() == QImage::Format_Indexed8)
+        return drawn;
+    // Only opaque pictures: a decoded picture with transparency is painted another way.
+    QImage image = drawn.convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (qAlpha(image.pixel(x, y)) != 255)
+                return drawn;
+        }
+    }
+    QList<QRgb> colours;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb pixel = image.pixel(x, y);
+            if (!colours.contains(pixel)) {
+                if (colours.size() == 256)
+                    return image;
+                colours.append(pixel);
+            }
+        }
+    }
+    std::sort(colours.begin(), colours.end());
+    QImage paletted(image.size(), QImage::Format_Indexed8);
+    paletted.setColorTable(colours);
+    for (int y = 0; y < image.height(); ++y) {
+        uchar* line = paletted.scanLine(y);
+        for (int x = 0; x < image.width(); ++x)
+            line[x] = static_cast<uchar>(
+                std::lower_bound(colours.begin(), colours.end(), image.pixel(x, y)) -
+                colours.begin());
+    }
+    return paletted;
+}
+
+} // namespace
+
 QByteArray pngBytes(const QImage& image) {
-    QImage copy = image;
+    QImage copy = withPaletteIfFew(image);
     copy.setDotsPerMeterX(dotsPerMetre);
     copy.setDotsPerMeterY(dotsPerMetre);
     for (const QString& key : copy.textKeys())
