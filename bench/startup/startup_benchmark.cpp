@@ -129,7 +129,7 @@ int main(int argc, char** argv) {
     std::printf("  floor:          %8.1f ms   peak memory %7ld KiB   (bare + Form1's texts)\n",
                 floorTime, floorPeak);
     std::printf(
-        "  Form1/bare: ratio time %.3f (aim <= 1.15), ratio peak memory %.3f (aim <= 1.2)\n",
+        "  Form1/bare: ratio time %.3f (aim <= 1.20), ratio peak memory %.3f (aim <= 1.10)\n",
         formTime / bareTime, static_cast<double>(formPeak) / static_cast<double>(barePeak));
     std::printf("  floor/bare: ratio time %.3f, ratio peak memory %.3f\n", floorTime / bareTime,
                 static_cast<double>(floorPeak) / static_cast<double>(barePeak));
