@@ -9,9 +9,20 @@ namespace {
 constexpr forms::WindowSettings form2{
     "Form2", "induttori", {1770, 1860, 5565, 7995}, ":/coil_window_icon.png", ":/coil_chart.bmp"};
 
+// The chart is a single picture: a screen reader hears what it shows from this.
+const char* const chartDescription =
+    "Grafico per avvolgere bobine in aria: l'induttanza in µH in funzione del numero di spire, "
+    "con una curva per ciascuno di sei tipi di bobina, dalla A alla F. La legenda dà per ogni "
+    "curva il diametro interno, il filo (in swg), la spaziatura delle spire (\"1 dia\": "
+    "distanziate "
+    "di un diametro del filo; \"CW\": serrate, l'una accanto all'altra) e la lunghezza dei "
+    "terminali.";
+
 } // namespace
 
-CoilChartWindow::CoilChartWindow() : forms::FormWindow(form2) {}
+CoilChartWindow::CoilChartWindow() : forms::FormWindow(form2) {
+    setAccessibleDescription(QString::fromUtf8(chartDescription));
+}
 
 QRect CoilChartWindow::storedGeometry() {
     return forms::twipsToPixels(form2.client);

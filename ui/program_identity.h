@@ -2,9 +2,10 @@
 
 namespace ui {
 
-// Names the running application as the program (its name, version and app id from the build,
-// titled like Form1) and gives it the main window's icon. Message boxes without a title show this
-// title; the desktop matches windows to the program's entry by the name.
+// Names the running application as the program (its name, version and app id from the build) and
+// gives it the main window's icon and its title, Form1's caption, which the message boxes carry.
+// Each window's title bar shows its own caption alone. The desktop matches windows to the
+// program's entry by the name. The application object is the forms layer's.
 void setProgramIdentity();
 
 } // namespace ui

@@ -2,11 +2,13 @@
 
 #include "ui/forms/drawing_layer.h"
 #include "ui/forms/form_client_area.h"
-#include "ui/forms/form_frame.h"
+#include "ui/forms/form_combo_accessible.h"
 #include "ui/forms/form_window.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QComboBox>
+#include <QGroupBox>
 #include <QMenu>
 
 namespace ui::forms {
@@ -37,7 +39,7 @@ public:
     [[nodiscard]] QString text(QAccessible::Text kind) const override {
         // A frame is heard by its caption.
         if (kind == QAccessible::Name && widget()->accessibleName().isEmpty()) {
-            if (const auto* frame = dynamic_cast<const FormFrame*>(widget()))
+            if (const auto* frame = qobject_cast<const QGroupBox*>(widget()))
                 return frame->title();
         }
         return QAccessibleWidget::text(kind);
@@ -74,7 +76,11 @@ QAccessibleInterface* formInterface(const QString&, QObject* object) {
         return nullptr;
     if (dynamic_cast<DrawingLayer*>(widget))
         return new DrawingAccessible(widget);
-    if (dynamic_cast<FormFrame*>(widget))
+    if (auto* combo = qobject_cast<QComboBox*>(widget))
+        return new FormComboAccessible(combo);
+    // Asked for while a frame is still being built, when it is no more than a group box yet; the
+    // forms make no other group boxes.
+    if (qobject_cast<QGroupBox*>(widget))
         return new ContainerAccessible(widget, QAccessible::Grouping);
     if (dynamic_cast<FormClientArea*>(widget))
         return new ContainerAccessible(widget, QAccessible::Client);

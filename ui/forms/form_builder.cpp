@@ -1,7 +1,9 @@
 #include "ui/forms/form_builder.h"
 
 #include "ui/forms/drawing_layer.h"
+#include "ui/forms/form_button.h"
 #include "ui/forms/form_frame.h"
+#include "ui/forms/form_text_box.h"
 #include "ui/forms/twips.h"
 
 #include <QComboBox>
@@ -62,7 +64,7 @@ void makeLabel(QWidget& parent, const LabelRow& row) {
 }
 
 QLineEdit* makeTextBox(QWidget& parent, const TextBoxRow& row) {
-    auto* box = new QLineEdit(QString::fromUtf8(row.text), &parent);
+    auto* box = new FormTextBox(QString::fromUtf8(row.text), &parent);
     place(*box, row.name, row.place);
     box->setMaxLength(std::numeric_limits<int>::max()); // Qt's default stops at 32767
     box->setAlignment(row.alignment | Qt::AlignVCenter);
@@ -77,6 +79,9 @@ QComboBox* makeCombo(QWidget& parent, const ComboRow& row) {
     auto* combo = new QComboBox(&parent);
     place(*combo, row.name, row.place);
     combo->setEditable(true);
+    auto* field = new FormTextBox(QString(), combo);
+    field->setPalette(combo->palette());
+    combo->setLineEdit(field);
     // The field holds exactly what was typed: Enter adds nothing to the list, and nothing is
     // completed inline ("4" would otherwise become "40").
     combo->setInsertPolicy(QComboBox::NoInsert);
@@ -148,6 +153,9 @@ private:
     void widget(QWidget& container, const ComboRow& row) {
         QComboBox* combo = makeCombo(container, row);
         control(combo, row.tabIndex, row.accessibleName);
+        // The text field is heard by the combo box's name too.
+        if (row.accessibleName)
+            combo->lineEdit()->setAccessibleName(QString::fromUtf8(row.accessibleName));
         hand(m_controls.m_combos, row.handle, combo);
     }
 

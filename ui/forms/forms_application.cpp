@@ -16,6 +16,13 @@ FormsApplication::FormsApplication(int& argc, char** argv) : QApplication(argc, 
     setQuitOnLastWindowClosed(true);
 }
 
+QString FormsApplication::programTitle() {
+    const auto* application = dynamic_cast<const FormsApplication*>(QCoreApplication::instance());
+    if (!application || application->m_programTitle.isEmpty())
+        return QCoreApplication::applicationName();
+    return application->m_programTitle;
+}
+
 bool FormsApplication::notify(QObject* receiver, QEvent* event) {
     QString description;
     try {

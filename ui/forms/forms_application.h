@@ -14,7 +14,14 @@ public:
 
     bool notify(QObject* receiver, QEvent* event) override;
 
+    // The program's title, which the message boxes carry. It is not the application's display
+    // name: Qt would append that to the title bar of every window whose caption differs from it.
+    void setProgramTitle(const QString& title) { m_programTitle = title; }
+    // The running forms application's program title; the application name where none was set.
+    [[nodiscard]] static QString programTitle();
+
 private:
+    QString m_programTitle;
     bool m_reportingFailure = false;
 };
 

@@ -1,5 +1,8 @@
 #include "ui/forms/forms_runtime.h"
 
+#include "ui/forms/form_message_box.h"
+#include "ui/forms/forms_application.h"
+
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
@@ -12,8 +15,7 @@ namespace ui::forms {
 namespace {
 
 void showMessageBox(QWidget* owner, QMessageBox::Icon icon, const QString& text) {
-    QMessageBox box(icon, QGuiApplication::applicationDisplayName(), text, QMessageBox::Ok, owner);
-    box.setWindowModality(Qt::ApplicationModal);
+    FormMessageBox box(icon, FormsApplication::programTitle(), text, owner);
     box.exec();
 }
 

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QPushButton>
+
+namespace ui::forms {
+
+// A command button of the forms. While it has the focus, Enter presses it as Space does, as on
+// the forms' own platform; it is never a default button, so Enter anywhere else presses nothing.
+class FormButton final : public QPushButton {
+public:
+    FormButton(const QString& caption, QWidget* parent);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+};
+
+} // namespace ui::forms

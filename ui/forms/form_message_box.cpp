@@ -1,0 +1,60 @@
+#include "ui/forms/form_message_box.h"
+
+#include <QEvent>
+#include <QFontDatabase>
+#include <QFontMetrics>
+#include <QLayout>
+#include <QScreen>
+
+#include <algorithm>
+
+namespace ui::forms {
+
+namespace {
+
+// Beside the title: the window icon, three buttons and the margins, each about a line of the
+// title's font wide.
+constexpr int titleBarAllowanceLines = 6;
+
+} // namespace
+
+FormMessageBox::FormMessageBox(QMessageBox::Icon icon, const QString& title, const QString& text,
+                               QWidget* owner)
+    : QMessageBox(icon, title, text, QMessageBox::Ok, owner) {
+    setWindowModality(Qt::ApplicationModal);
+}
+
+int FormMessageBox::titleBarWidth() const {
+    QFont font = QFontDatabase::systemFont(QFontDatabase::TitleFont);
+    font.setBold(true);
+    const QFontMetrics metrics(font);
+    return metrics.horizontalAdvance(windowTitle()) + titleBarAllowanceLines * metrics.height();
+}
+
+bool FormMessageBox::event(QEvent* event) {
+    const bool handled = QMessageBox::event(event);
+    // Qt fixes the size again for the text on every layout request.
+    if (event->type() == QEvent::LayoutRequest)
+        widenForTitle();
+    return handled;
+}
+
+void FormMessageBox::showEvent(QShowEvent* event) {
+    QMessageBox::showEvent(event);
+    widenForTitle();
+}
+
+void FormMessageBox::widenForTitle() {
+    int wanted = titleBarWidth();
+    if (const QScreen* where = screen())
+        wanted = std::min(wanted, where->availableGeometry().width());
+    if (width() >= wanted)
+        return;
+    // Wrapped text takes fewer lines in a wider box.
+    const QLayout* lines = layout();
+    const int height =
+        lines && lines->hasHeightForWidth() ? lines->totalHeightForWidth(wanted) : this->height();
+    setFixedSize(wanted, height);
+}
+
+} // namespace ui::forms

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QMessageBox>
+
+namespace ui::forms {
+
+// A message box of the forms: one OK button, modal to the whole program, and never narrower than
+// a title bar needs to show its whole title. Qt sizes a box for its text, with room for a title
+// only slightly wider than the title's own text, so the window manager would cut the title short.
+class FormMessageBox final : public QMessageBox {
+public:
+    FormMessageBox(QMessageBox::Icon icon, const QString& title, const QString& text,
+                   QWidget* owner);
+
+    // The width a title bar needs for the whole title: its text in the title bar's font, bold as
+    // most window managers draw it, beside the window icon and the buttons.
+    [[nodiscard]] int titleBarWidth() const;
+
+protected:
+    bool event(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void widenForTitle();
+};
+
+} // namespace ui::forms
