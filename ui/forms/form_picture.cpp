@@ -3,6 +3,8 @@
 #include "ui/forms/sized_icon_engine.h"
 
 #include <QFile>
+#include <QImage>
+#include <QImageReader>
 #include <QPaintDevice>
 #include <QPainter>
 #include <QPixmapCache>
@@ -21,6 +23,16 @@ QString withSuffix(const QString& resource, const QString& suffix) {
     if (dot < 0)
         return resource + suffix;
     return resource.left(dot) + suffix + resource.mid(dot);
+}
+
+// The picture's pixels for a ratio, as loadPicture chooses them, decoded afresh and kept nowhere.
+QImage decodePicture(const QString& resource, qreal devicePixelRatio) {
+    if (devicePixelRatio > 1.0) {
+        QImage doubled = QImageReader(withSuffix(resource, QStringLiteral("@2x"))).read();
+        if (!doubled.isNull())
+            return doubled;
+    }
+    return QImageReader(resource).read();
 }
 
 qreal ratioOf(const QPainter& painter) {
@@ -73,7 +85,8 @@ const QPixmap& FormPicture::forRatio(qreal devicePixelRatio) {
 
 void FormPicture::drawStretched(QPainter& painter, const QRect& box) {
     // Scaled once for each size and ratio, then copied pixel for pixel wherever it is painted
-    // again, in this window or another; Qt's pixmap cache keeps it.
+    // again, in this window or another; Qt's pixmap cache keeps it. The picture itself is let go
+    // at once: only the small stretched copies stay in memory.
     const qreal ratio = ratioOf(painter);
     const QString key = QStringLiteral("ellittico:%1:%2x%3@%4")
                             .arg(m_resource)
@@ -82,7 +95,7 @@ void FormPicture::drawStretched(QPainter& painter, const QRect& box) {
                             .arg(ratio);
     QPixmap stretched;
     if (!QPixmapCache::find(key, &stretched)) {
-        const QPixmap& picture = forRatio(ratio);
+        const QPixmap picture = QPixmap::fromImage(decodePicture(m_resource, ratio));
         if (picture.isNull())
             return;
         stretched = QPixmap((QSizeF(box.size()) * ratio).toSize());
