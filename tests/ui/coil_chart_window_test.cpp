@@ -1,6 +1,7 @@
 #include "widget_test_fixture.h"
 
 #include "ui/coil_chart_window.h"
+#include "ui/forms/forms_application.h"
 
 #include <QImage>
 
@@ -13,6 +14,7 @@ class CoilChartWindowTest final : public QObject {
 private slots:
     void pictureIsDrawnUnscaledAtTheTopLeft_data();
     void pictureIsDrawnUnscaledAtTheTopLeft();
+    void titleBarShowsTheCaptionAlone();
 };
 
 void CoilChartWindowTest::pictureIsDrawnUnscaledAtTheTopLeft_data() {
@@ -62,6 +64,22 @@ void CoilChartWindowTest::pictureIsDrawnUnscaledAtTheTopLeft() {
         QCOMPARE(logical(10, chartSize.height()), face);
     if (clientSize.width() > 600)
         QCOMPARE(logical(clientSize.width() - 1, clientSize.height() - 1), face);
+}
+
+void CoilChartWindowTest::titleBarShowsTheCaptionAlone() {
+    const ui::CoilChartWindow window;
+    QCOMPARE(window.windowTitle(), QStringLiteral("induttori"));
+
+    // Qt appends the application's display name, once one is set, to every title bar that does
+    // not end with it (window_titles_test reads the title bars). Unset, it follows the
+    // application's name.
+    const QString name = QCoreApplication::applicationName();
+    QCoreApplication::setApplicationName(QStringLiteral("probe"));
+    const QString displayName = QGuiApplication::applicationDisplayName();
+    QCoreApplication::setApplicationName(name);
+    QCOMPARE(displayName, QStringLiteral("probe"));
+    // The message boxes carry the program's title all the same.
+    QCOMPARE(ui::forms::FormsApplication::programTitle(), ui::MainWindow::title());
 }
 
 ELLITTICO_UI_TEST_MAIN(CoilChartWindowTest)

@@ -2,7 +2,10 @@
 
 #include "ui/forms/forms_runtime.h"
 
+#include <QFontDatabase>
+#include <QFontMetrics>
 #include <QLineEdit>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QWidget>
 
@@ -42,6 +45,8 @@ private slots:
     void writtenTextIsHeldExactly();
     void endClosesEveryWindowWithoutAsking();
     void unhandledFailureIsReportedThenEnds();
+    void boxIsWideEnoughForItsWholeTitle_data();
+    void boxIsWideEnoughForItsWholeTitle();
 };
 
 void FormsRuntimeTest::writtenTextIsHeldExactly_data() {
@@ -104,6 +109,43 @@ void FormsRuntimeTest::unhandledFailureIsReportedThenEnds() {
     QCOMPARE(boxes.seen().front().title, ui::MainWindow::title());
     QVERIFY(boxes.seen().front().text.contains(QLatin1String("handler gave up")));
     QVERIFY(!window.isVisible());
+}
+
+void FormsRuntimeTest::boxIsWideEnoughForItsWholeTitle_data() {
+    QTest::addColumn<bool>("error");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("short error") << true << "Tipo non corrispondente";
+    QTest::newRow("shortest error") << true << "Overflow";
+    QTest::newRow("information of many lines")
+        << false << QString(40, QLatin1Char(' ')).replace(QLatin1String(" "), "parola ");
+}
+
+void FormsRuntimeTest::boxIsWideEnoughForItsWholeTitle() {
+    QFETCH(bool, error);
+    QFETCH(QString, text);
+
+    ui::MainWindow window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const ui::test::ModalBoxAnswerer boxes;
+    if (error)
+        ui::forms::showError(&window, text);
+    else
+        ui::forms::showInformation(&window, text);
+
+    QCOMPARE(boxes.seen().size(), 1);
+    const ui::test::SeenBox& box = boxes.seen().front();
+    QCOMPARE(box.title, ui::MainWindow::title());
+    // The title in a bold title-bar font, beside a window icon and three buttons of at least
+    // 24 pixels each.
+    QFont titleFont = QFontDatabase::systemFont(QFontDatabase::TitleFont);
+    titleFont.setBold(true);
+    const int titleText = QFontMetrics(titleFont).horizontalAdvance(box.title);
+    QVERIFY2(box.size.width() >= titleText + 4 * 24,
+             qPrintable(
+                 QStringLiteral("%1 wide for a title of %2").arg(box.size.width()).arg(titleText)));
+    QVERIFY(box.size.width() <= window.screen()->availableGeometry().width());
+    QVERIFY(box.wholeTextShows);
 }
 
 ELLITTICO_UI_TEST_MAIN(FormsRuntimeTest)

@@ -57,6 +57,11 @@ private slots:
     void tabCycle();
     void enterAndEscapeDoNothing_data();
     void enterAndEscapeDoNothing();
+    void keysPressTheFocusedButton_data();
+    void keysPressTheFocusedButton();
+    void keypadDecimalKeyTypesTheRegionalSeparator_data();
+    void keypadDecimalKeyTypesTheRegionalSeparator();
+    void keypadDecimalKeyCalculatesAsTheSeparatorDoes();
     void longResultKeepsItsBoxAndShowsItsLeadingDigits();
     void clientAreaPlaceAndSize();
     void resizingMovesNothing_data();
@@ -336,6 +341,7 @@ void MainWindowTest::enterAndEscapeDoNothing_data() {
         QTest::addRow("keypad Enter in %s", target) << target << int(Qt::Key_Enter);
         QTest::addRow("Escape in %s", target) << target << int(Qt::Key_Escape);
     }
+    QTest::addRow("Escape on Command1") << "Command1" << int(Qt::Key_Escape);
 }
 
 void MainWindowTest::enterAndEscapeDoNothing() {
@@ -343,7 +349,8 @@ void MainWindowTest::enterAndEscapeDoNothing() {
     QFETCH(int, key);
 
     QWidget* widget = target == QLatin1String("Combo1") ? static_cast<QWidget*>(combo()->lineEdit())
-                                                        : box(target);
+                                                        : m_window->findChild<QWidget*>(target);
+    QVERIFY(widget);
     if (target == QLatin1String("Combo1"))
         setAttenuation(QStringLiteral("42"));
     widget->setFocus();
@@ -357,6 +364,102 @@ void MainWindowTest::enterAndEscapeDoNothing() {
     QCOMPARE(combo()->count(), 8);
     QCOMPARE(combo()->currentText(),
              target == QLatin1String("Combo1") ? QStringLiteral("42") : QStringLiteral("35"));
+}
+
+void MainWindowTest::keysPressTheFocusedButton_data() {
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<QString>("cutoff");
+    QTest::addColumn<QString>("message"); // empty: the calculation fills the boxes
+
+    const auto press = [](const char* name, Qt::Key key, Qt::KeyboardModifiers modifiers) {
+        QTest::addRow("%s", name) << int(key) << int(modifiers) << "50"
+                                  << "";
+        QTest::addRow("%s, failing", name) << int(key) << int(modifiers) << "x"
+                                           << "Tipo non corrispondente";
+    };
+    press("Enter", Qt::Key_Return, Qt::NoModifier);
+    press("keypad Enter", Qt::Key_Enter, Qt::KeypadModifier);
+    press("Space", Qt::Key_Space, Qt::NoModifier);
+}
+
+void MainWindowTest::keysPressTheFocusedButton() {
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(QString, cutoff);
+    QFETCH(QString, message);
+
+    type(box("Text1"), cutoff);
+    auto* calcola = m_window->findChild<QPushButton*>(QStringLiteral("Command1"));
+    QVERIFY(calcola);
+    calcola->setFocus();
+    QCOMPARE(QApplication::focusWidget(), calcola);
+
+    const ui::test::ModalBoxAnswerer boxes;
+    QTest::keyClick(calcola, static_cast<Qt::Key>(key), Qt::KeyboardModifiers(modifiers));
+
+    // Pressed once: one box for a failure, and the handler ran to its end.
+    QCOMPARE(boxes.seen().size(), message.isEmpty() ? 0 : 1);
+    if (message.isEmpty()) {
+        QCOMPARE(box("Text8")->text(), localised(QStringLiteral("44.4")));
+        QCOMPARE(QApplication::focusWidget(), calcola);
+    } else {
+        QCOMPARE(boxes.seen().front().text, message);
+        QCOMPARE(box("Text8")->text(), QStringLiteral("0"));
+    }
+}
+
+void MainWindowTest::keypadDecimalKeyTypesTheRegionalSeparator_data() {
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<bool>("keypad");
+    QTest::addColumn<QString>("typed"); // what lands between "7" and "1"; empty: the separator
+
+    // The keypad's key gives a point or a comma by the keyboard layout; the main keys stay.
+    for (const char* target : {"Text1", "Combo1", "Text12", "Text4"}) {
+        QTest::addRow("keypad point in %s", target) << target << int(Qt::Key_Period) << true << "";
+        QTest::addRow("keypad comma in %s", target) << target << int(Qt::Key_Comma) << true << "";
+        QTest::addRow("point in %s", target) << target << int(Qt::Key_Period) << false << ".";
+        QTest::addRow("comma in %s", target) << target << int(Qt::Key_Comma) << false << ",";
+    }
+    QTest::addRow("keypad minus in Text1") << "Text1" << int(Qt::Key_Minus) << true << "-";
+}
+
+void MainWindowTest::keypadDecimalKeyTypesTheRegionalSeparator() {
+    QFETCH(QString, target);
+    QFETCH(int, key);
+    QFETCH(bool, keypad);
+    QFETCH(QString, typed);
+
+    QLineEdit* field = target == QLatin1String("Combo1") ? combo()->lineEdit() : box(target);
+    QVERIFY(field);
+    type(field, QStringLiteral("7"));
+    // Keys go where the focus is, as the user's do: for the combo box, the box itself.
+    QWidget* focus = QApplication::focusWidget();
+    QVERIFY(focus);
+    QTest::keyClick(focus, static_cast<Qt::Key>(key), keypad ? Qt::KeypadModifier : Qt::NoModifier);
+    QTest::keyClick(focus, Qt::Key_1, keypad ? Qt::KeypadModifier : Qt::NoModifier);
+
+    const QString separator = typed.isEmpty() ? QLocale::system().decimalPoint() : typed;
+    QCOMPARE(field->text(), QStringLiteral("7") + separator + QStringLiteral("1"));
+}
+
+void MainWindowTest::keypadDecimalKeyCalculatesAsTheSeparatorDoes() {
+    // What the keypad types is what the calculation reads as the separator.
+    type(box("Text1"), localised(QStringLiteral("7.1")));
+    pressCalcola();
+    const QStringList typedWithTheSeparator = outputTexts();
+    QVERIFY(typedWithTheSeparator != QStringList(10, QStringLiteral("0")));
+
+    for (const QString& name : outputBoxNames)
+        type(box(name), QStringLiteral("0"));
+    type(box("Text1"), QString());
+    for (const Qt::Key key : {Qt::Key_7, Qt::Key_Period, Qt::Key_1})
+        QTest::keyClick(box("Text1"), key, Qt::KeypadModifier);
+    const ui::test::ModalBoxAnswerer boxes;
+    pressCalcola();
+    QVERIFY(boxes.seen().isEmpty());
+    QCOMPARE(outputTexts(), typedWithTheSeparator);
 }
 
 void MainWindowTest::longResultKeepsItsBoxAndShowsItsLeadingDigits() {

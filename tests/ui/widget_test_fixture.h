@@ -11,6 +11,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QList>
 #include <QMessageBox>
@@ -30,6 +31,8 @@ struct SeenBox {
     QMessageBox::StandardButtons buttons;
     Qt::WindowModality modality = Qt::NonModal;
     QWidget* owner = nullptr;
+    QSize size;
+    bool wholeTextShows = false; // no line of the text is cut off at the right or the bottom
 };
 
 inline const char* const expectedBoxProperty = "ellittico_test_expected";
@@ -58,8 +61,12 @@ protected:
 
 private:
     void answer(QMessageBox& box) {
+        const auto* label = box.findChild<const QLabel*>(QStringLiteral("qt_msgbox_label"));
+        const bool wholeTextShows =
+            label && label->height() >= label->heightForWidth(label->width()) &&
+            (label->wordWrap() || label->width() >= label->sizeHint().width());
         m_seen.append({box.windowTitle(), box.text(), box.icon(), box.standardButtons(),
-                       box.windowModality(), box.parentWidget()});
+                       box.windowModality(), box.parentWidget(), box.size(), wholeTextShows});
         if (QAbstractButton* ok = box.button(QMessageBox::Ok))
             ok->click();
         else
@@ -153,9 +160,12 @@ inline void enterText(QLineEdit& target, const QString& text) {
 
 // QTEST_MAIN with the forms layer's application object, forced onto the offscreen platform
 // before it is made, and the guard against unexpected modal boxes.
-#define ELLITTICO_UI_TEST_MAIN(TestObject)                                                         \
+#define ELLITTICO_UI_TEST_MAIN(TestObject) ELLITTICO_UI_TEST_MAIN_ON(TestObject, "offscreen")
+
+// The same on another platform, for what only a display server shows.
+#define ELLITTICO_UI_TEST_MAIN_ON(TestObject, platform)                                            \
     int main(int argc, char* argv[]) {                                                             \
-        qputenv("QT_QPA_PLATFORM", "offscreen");                                                   \
+        qputenv("QT_QPA_PLATFORM", platform);                                                      \
         ui::forms::FormsApplication application(argc, argv);                                       \
         ui::setProgramIdentity();                                                                  \
         const ui::test::UnexpectedBoxGuard unexpectedBoxes;                                        \

@@ -92,12 +92,10 @@ QComboBox* makeCombo(QWidget& parent, const ComboRow& row) {
 }
 
 QPushButton* makeButton(QWidget& parent, const ButtonRow& row) {
-    auto* button = new QPushButton(QString::fromUtf8(row.caption), &parent);
+    // Never a default button: Enter in a box must not press it.
+    auto* button = new FormButton(QString::fromUtf8(row.caption), &parent);
     place(*button, row.name, row.place);
     button->setFont(toQFont(defaultFormFont, FontText::FixedCaption));
-    // The window has no default button: Enter in a box must not press it.
-    button->setAutoDefault(false);
-    button->setDefault(false);
     return button;
 }
 
