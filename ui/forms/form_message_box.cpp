@@ -45,6 +45,9 @@ void FormMessageBox::showEvent(QShowEvent* event) {
 }
 
 void FormMessageBox::widenForTitle() {
+    // Qt sizes a box only once it shows.
+    if (!isVisible())
+        return;
     int wanted = titleBarWidth();
     if (const QScreen* where = screen())
         wanted = std::min(wanted, where->availableGeometry().width());
