@@ -4,9 +4,10 @@
 #
 #   fuzz/run_fuzzers.sh [--seconds N] [--parallel] [--fresh] [--keep] BUILD_DIR
 #
-# The seed corpus in fuzz/corpus/ is only read. New entries go to BUILD_DIR/fuzz-runs/corpus/,
-# which later runs go on from; --fresh starts instead from a new copy of the seeds, and --keep
-# merges what the run found that adds coverage back into fuzz/corpus/.
+# The seed corpus in fuzz/corpus/ is only read. New entries go to BUILD_DIR/fuzz-runs/ongoing/,
+# which later runs go on from; --fresh starts instead from a new copy of the seeds, in
+# BUILD_DIR/fuzz-runs/fresh/, and --keep merges what the run found that adds coverage back into
+# fuzz/corpus/. Each folder also holds the logs and the artifacts (the inputs of any finding).
 set -eu
 
 seconds=300
@@ -29,10 +30,11 @@ esac
 
 source_dir=$(cd "$(dirname "$0")" && pwd)
 build=$1
-work="$build/fuzz-runs"
+# Apart, so that a make test during a long make fuzz leaves the long run's logs alone.
+work="$build/fuzz-runs/ongoing"
+[ "$fresh" -eq 0 ] || work="$build/fuzz-runs/fresh"
 targets="parse format calculate"
 corpora="$work/corpus"
-[ "$fresh" -eq 0 ] || corpora="$work/fresh-corpus"
 
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 
@@ -59,6 +61,7 @@ run_target() {
     *) options="-dict=$source_dir/fuzz.dict" ;;
     esac
     log="$work/$target.log"
+    rm -f "$log" # a new file: a run still writing to the old one cannot mix into it
     touch "$work/$target.started" # to tell this run's findings from earlier ones
     # shellcheck disable=SC2086
     "$binary" -max_total_time="$seconds" -timeout=10 -print_final_stats=1 \
@@ -80,7 +83,7 @@ report() {
         return 0
     fi
     echo "fuzz $target: FAILED (exit $status) after ${executions:-?} executions; the end of $log:" >&2
-    tail -n 40 "$log" >&2
+    tail -n 40 "$log" | tr -d '\000' >&2
     find "$work/artifacts" -name "$target-*" -newer "$work/$target.started" | while read -r artifact; do
         echo "fuzz $target: the input is $artifact; $build/fuzz/ellittico_fuzz_$target $artifact repeats it" >&2
     done
