@@ -5,9 +5,12 @@
 //   - a window as data: form_table.h (settings, element rows, menu rows), built into widgets by
 //     form_builder.h inside a form_client_area.h; form_window.h for a window with no controls;
 //   - what the tables name: twips.h, form_colour.h (fixed and scheme colours), form_font.h,
-//     form_picture.h, drawing_layer.h (the drawn rows), form_frame.h;
-//   - the run time's operations, here: click delivery, reading and writing a text, message boxes,
-//     modeless showing, ending, unhandled failures; forms_application.h is the application object.
+//     form_picture.h, drawing_layer.h (the drawn rows), form_frame.h; the controls' own keys in
+//     form_text_box.h and form_button.h;
+//   - the run time's operations, here: click delivery, reading and writing a text, message boxes
+//     (form_message_box.h), modeless showing, ending, unhandled failures; forms_application.h is
+//     the application object, form_accessibility.h what a screen reader is offered, and
+//     display_environment.h what is checked before there is an application object.
 
 #include <QAbstractButton>
 #include <QAction>
