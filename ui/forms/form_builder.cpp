@@ -78,7 +78,8 @@ QLineEdit* makeTextBox(QWidget& parent, const TextBoxRow& row) {
 QComboBox* makeCombo(QWidget& parent, const ComboRow& row) {
     auto* combo = new QComboBox(&parent);
     place(*combo, row.name, row.place);
-    combo->setEditable(true);
+    // The field of its own makes the combo box editable; setEditable would first make Qt's own
+    // field, and the list's popup too, at start.
     auto* field = new FormTextBox(QString(), combo);
     field->setPalette(combo->palette());
     combo->setLineEdit(field);
