@@ -141,9 +141,9 @@ private:
     void widget(QWidget& container, const TextBoxRow& row) {
         QLineEdit* box = makeTextBox(container, row);
         if (row.look != BoxLook::Input) {
-            // The active border has no palette role: set here, and again on a change of scheme.
+            // The active border has no palette role: set once the table is built, and again on a
+            // change of scheme.
             m_controls.m_backgrounds.emplace_back(box, SystemColour::ActiveBorder);
-            m_controls.applySchemeColours(container.palette());
         }
         control(box, row.tabIndex, row.accessibleName);
         hand(m_controls.m_textBoxes, row.handle, box);
@@ -186,6 +186,7 @@ FormControls FormBuilder::build(QWidget& container, std::span<const FormElement>
     Walk walk(controls);
     walk.rows(container, rows);
     walk.finish();
+    controls.applySchemeColours(container.palette());
     return controls;
 }
 
