@@ -4,6 +4,7 @@
 
 #include "disagreement.h"
 #include "reference_number_text.h"
+#include "separators.h"
 
 #include "calc/design_table.h"
 #include "calc/filter_calculation.h"
@@ -24,8 +25,6 @@ using calc::CalculationFailure;
 using calc::DesignRow;
 using calc::FilterOutput;
 using calc::FilterResult;
-
-constexpr std::array<std::string_view, 4> separators{".", ",", "\xD9\xAB", ""};
 
 const char* failureName(CalculationFailure failure) {
     switch (failure) {
@@ -206,12 +205,6 @@ void check(const calc::FilterInputs& inputs, std::string_view separator) {
 
 } // namespace
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    if (!fuzz::inCLocale())
-        fuzz::disagree("not in the C locale: strtod and printf are no reference there");
-    return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     std::string_view rest(reinterpret_cast<const char*>(data), size);
     std::array<std::string, 3> texts;
@@ -221,7 +214,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         rest = newline == std::string_view::npos ? std::string_view() : rest.substr(newline + 1);
     }
     const calc::FilterInputs inputs{texts[0], texts[1], texts[2]};
-    for (const std::string_view separator : separators)
+    for (const std::string_view separator : fuzz::separators)
         check(inputs, separator);
     return 0;
 }

@@ -3,6 +3,7 @@
 
 #include "disagreement.h"
 #include "reference_number_text.h"
+#include "separators.h"
 
 #include "calc/number_text.h"
 
@@ -20,8 +21,6 @@
 namespace {
 
 using calc::CalculationFailure;
-
-constexpr std::array<std::string_view, 4> separators{".", ",", "\xD9\xAB", ""};
 
 std::string where(double value, std::string_view separator) {
     return fuzz::shown(value) + " with separator " + fuzz::shown(separator);
@@ -60,12 +59,6 @@ void check(double value, std::string_view separator) {
 
 } // namespace
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    if (!fuzz::inCLocale())
-        fuzz::disagree("not in the C locale: strtod and printf are no reference there");
-    return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     // Each eight bytes are one double's bits, a short last piece padded with zero bytes.
     for (std::size_t at = 0; at < size; at += sizeof(double)) {
@@ -74,7 +67,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const double value = std::bit_cast<double>(bits);
         if (!std::isfinite(value))
             continue; // the calculation never writes an infinity or a NaN
-        for (const std::string_view separator : separators)
+        for (const std::string_view separator : fuzz::separators)
             check(value, separator);
     }
     return 0;

@@ -3,6 +3,7 @@
 
 #include "disagreement.h"
 #include "reference_number_text.h"
+#include "separators.h"
 
 #include "calc/number_text.h"
 
@@ -17,10 +18,6 @@
 namespace {
 
 using calc::CalculationFailure;
-
-// The point, the comma, U+066B ARABIC DECIMAL SEPARATOR (two bytes in UTF-8), and the empty
-// separator that stands for the point.
-constexpr std::array<std::string_view, 4> separators{".", ",", "\xD9\xAB", ""};
 
 std::string where(std::string_view text, std::string_view separator) {
     return fuzz::shown(text) + " with separator " + fuzz::shown(separator);
@@ -70,15 +67,9 @@ void check(std::string_view text, std::string_view separator) {
 
 } // namespace
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    if (!fuzz::inCLocale())
-        fuzz::disagree("not in the C locale: strtod and printf are no reference there");
-    return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view text(reinterpret_cast<const char*>(data), size);
-    for (const std::string_view separator : separators)
+    for (const std::string_view separator : fuzz::separators)
         check(text, separator);
     return 0;
 }

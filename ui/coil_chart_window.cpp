@@ -1,7 +1,5 @@
 #include "ui/coil_chart_window.h"
 
-#include "ui/forms/twips.h"
-
 namespace ui {
 
 namespace {
@@ -14,18 +12,13 @@ const char* const chartDescription =
     "Grafico per avvolgere bobine in aria: l'induttanza in µH in funzione del numero di spire, "
     "con una curva per ciascuno di sei tipi di bobina, dalla A alla F. La legenda dà per ogni "
     "curva il diametro interno, il filo (in swg), la spaziatura delle spire (\"1 dia\": "
-    "distanziate "
-    "di un diametro del filo; \"CW\": serrate, l'una accanto all'altra) e la lunghezza dei "
-    "terminali.";
+    "distanziate di un diametro del filo; \"CW\": serrate, l'una accanto all'altra) e la "
+    "lunghezza dei terminali.";
 
 } // namespace
 
 CoilChartWindow::CoilChartWindow() : forms::FormWindow(form2) {
     setAccessibleDescription(QString::fromUtf8(chartDescription));
-}
-
-QRect CoilChartWindow::storedGeometry() {
-    return forms::twipsToPixels(form2.client);
 }
 
 } // namespace ui

@@ -2,8 +2,6 @@
 
 #include "ui/forms/form_window.h"
 
-#include <QRect>
-
 namespace ui {
 
 // Form2: the chart for winding air-core coils, a picture at its natural size in the top-left
@@ -11,9 +9,6 @@ namespace ui {
 class CoilChartWindow final : public forms::FormWindow {
 public:
     CoilChartWindow();
-
-    // Where and how large the window loads, each time it loads.
-    [[nodiscard]] static QRect storedGeometry();
 };
 
 } // namespace ui

@@ -98,7 +98,7 @@ void MainWindow::info_Click() {
 void MainWindow::bob_Click() {
     if (!m_form2)
         m_form2 = std::make_unique<CoilChartWindow>();
-    forms::showModeless(*m_form2, CoilChartWindow::storedGeometry());
+    forms::showModeless(*m_form2, m_form2->storedGeometry());
 }
 
 } // namespace ui

@@ -9,7 +9,8 @@
 #include <QScrollBar>
 
 #include <memory>
-#include <string_view>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -18,6 +19,13 @@ using ui::test::outputBoxNames;
 // The texts of the calculation rows are written with a point; the locale's separator replaces it.
 QString localised(QString text) {
     return text.replace(QLatin1Char('.'), QLocale::system().decimalPoint());
+}
+
+QStringList qStrings(const std::vector<std::string>& texts) {
+    QStringList strings;
+    for (const std::string& text : texts)
+        strings << QString::fromStdString(text);
+    return strings;
 }
 
 // The run time's wording of each failure, as the user reads it.
@@ -50,8 +58,6 @@ private slots:
     void calculationFillsTheBoxes();
     void stoppedCalculationWritesWhatItGot_data();
     void stoppedCalculationWritesWhatItGot();
-    void failureIsReportedAndTheWindowGoesOn_data();
-    void failureIsReportedAndTheWindowGoesOn();
     void typedOutputIsOverwrittenByTheNextCalculation();
     void pickingFromTheListCalculatesNothing();
     void tabCycle();
@@ -147,10 +153,8 @@ void MainWindowTest::calculationFillsTheBoxes_data() {
     QTest::addColumn<QStringList>("outputs"); // in write order
 
     for (const test_cases::CalculationCase& row : test_cases::completeCalculations()) {
-        QStringList outputs;
-        for (const std::string& text : row.texts)
-            outputs << QString::fromStdString(text);
-        QTest::newRow(row.name) << row.cutoff << row.attenuation << row.impedance << outputs;
+        QTest::newRow(row.name) << row.cutoff << row.attenuation << row.impedance
+                                << qStrings(row.texts);
     }
 }
 
@@ -191,11 +195,8 @@ void MainWindowTest::stoppedCalculationWritesWhatItGot_data() {
     QTest::addColumn<QString>("message");     // empty: no box
 
     for (const test_cases::CalculationCase& row : test_cases::stoppedCalculations()) {
-        QStringList written;
-        for (const std::string& text : row.texts)
-            written << QString::fromStdString(text);
-        QTest::newRow(row.name) << row.cutoff << row.attenuation << row.impedance << written
-                                << messageOf(row.failure);
+        QTest::newRow(row.name) << row.cutoff << row.attenuation << row.impedance
+                                << qStrings(row.texts) << messageOf(row.failure);
     }
 }
 
@@ -214,80 +215,34 @@ void MainWindowTest::stoppedCalculationWritesWhatItGot() {
     setAttenuation(attenuation);
     type(box("Text12"), localised(impedance));
 
-    const ui::test::ModalBoxAnswerer boxes;
-    pressCalcola();
+    {
+        const ui::test::ModalBoxAnswerer boxes;
+        pressCalcola();
+
+        // A failure is named in an error box titled with the program's title; no row, no box.
+        QCOMPARE(boxes.seen().size(), message.isEmpty() ? 0 : 1);
+        if (!message.isEmpty()) {
+            const ui::test::SeenBox& seen = boxes.seen().front();
+            QCOMPARE(seen.icon, QMessageBox::Critical);
+            QCOMPARE(seen.text, message);
+            QCOMPARE(seen.title, ui::MainWindow::title());
+            QCOMPARE(seen.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+            QCOMPARE(seen.modality, Qt::ApplicationModal);
+        }
+    }
 
     for (qsizetype i = 0; i < written.size(); ++i)
         expected[i] = localised(written[i]);
     QCOMPARE(outputTexts(), expected);
-    QCOMPARE(boxes.seen().size(), message.isEmpty() ? 0 : 1);
-    if (!message.isEmpty())
-        QCOMPARE(boxes.seen().front().text, message);
     QVERIFY(m_window->isVisible());
     QCOMPARE(box("Text1")->text(), localised(cutoff));
     QCOMPARE(combo()->currentText(), attenuation);
     QCOMPARE(box("Text12")->text(), localised(impedance));
     QCOMPARE(combo()->count(), 8); // Enter or a press adds nothing to the list
-}
-
-void MainWindowTest::failureIsReportedAndTheWindowGoesOn_data() {
-    QTest::addColumn<QString>("cutoff");
-    QTest::addColumn<QString>("impedance");
-    QTest::addColumn<QStringList>("frequencies"); // Text11, Text2, Text3; empty: none written
-    QTest::addColumn<QString>("message");
-
-    // The first row of each kind of failure.
-    QList<calc::CalculationFailure> kinds;
-    for (const test_cases::CalculationCase& row : test_cases::stoppedCalculations()) {
-        if (row.failure == calc::CalculationFailure::None || kinds.contains(row.failure) ||
-            row.attenuation != std::string_view("35"))
-            continue;
-        kinds << row.failure;
-        QStringList frequencies;
-        for (const std::string& text : row.texts)
-            frequencies << QString::fromStdString(text);
-        QTest::newRow(row.name) << row.cutoff << row.impedance << frequencies
-                                << messageOf(row.failure);
-    }
-}
-
-void MainWindowTest::failureIsReportedAndTheWindowGoesOn() {
-    QFETCH(QString, cutoff);
-    QFETCH(QString, impedance);
-    QFETCH(QStringList, frequencies);
-    QFETCH(QString, message);
-
-    // Every output holds a typed text first, so a box written by mistake shows.
-    for (const QString& name : outputBoxNames)
-        type(box(name), QStringLiteral("typed ") + name);
-    const QStringList typed = outputTexts();
-    type(box("Text1"), localised(cutoff));
-    type(box("Text12"), localised(impedance));
-
-    {
-        const ui::test::ModalBoxAnswerer boxes;
-        pressCalcola();
-
-        QCOMPARE(boxes.seen().size(), 1);
-        const ui::test::SeenBox& seen = boxes.seen().front();
-        QCOMPARE(seen.icon, QMessageBox::Critical);
-        QCOMPARE(seen.text, message);
-        QCOMPARE(seen.title, ui::MainWindow::title());
-        QCOMPARE(seen.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
-        QCOMPARE(seen.modality, Qt::ApplicationModal);
-    }
-
-    QStringList expected = typed;
-    for (qsizetype i = 0; i < frequencies.size(); ++i)
-        expected[i] = localised(frequencies[i]);
-    QCOMPARE(outputTexts(), expected);
-    QVERIFY(m_window->isVisible());
-    QCOMPARE(box("Text1")->text(), localised(cutoff));
-    QCOMPARE(combo()->currentText(), QStringLiteral("35"));
-    QCOMPARE(box("Text12")->text(), localised(impedance));
 
     // The program goes on: mended inputs calculate as usual.
     type(box("Text1"), QStringLiteral("50"));
+    setAttenuation(QStringLiteral("35"));
     type(box("Text12"), QStringLiteral("50"));
     const ui::test::ModalBoxAnswerer noBoxes;
     pressCalcola();

@@ -1,7 +1,5 @@
 #include "widget_test_fixture.h"
 
-#include "ui/coil_chart_window.h"
-
 #include <QAction>
 #include <QLineEdit>
 #include <QMenu>
@@ -190,7 +188,7 @@ void MenuCommandsTest::reopenedChartComesBackAtItsStoredGeometry() {
     QVERIFY(chart->isVisible());
     QVERIFY(!chart->isMaximized());
     QCOMPARE(chart->geometry(), stored);
-    QCOMPARE(stored, ui::CoilChartWindow::storedGeometry());
+    QCOMPARE(stored, QRect(118, 124, 371, 533)); // the client area 1770, 1860 twips from the corner
 }
 
 void MenuCommandsTest::shownAgainWhileOpenKeepsWhereTheUserPutIt() {

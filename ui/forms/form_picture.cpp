@@ -25,12 +25,16 @@ QString withSuffix(const QString& resource, const QString& suffix) {
     return resource.left(dot) + suffix + resource.mid(dot);
 }
 
-// The picture's pixels for a ratio, as loadPicture chooses them, decoded afresh and kept nowhere.
+// The picture for a screen of this ratio: above one device pixel to the pixel its "@2x" twin,
+// marked as such, so that it stays crisp (scaled down between 1 and 2, never a 1x one up); a
+// missing picture gives a null image. Decoded afresh and kept nowhere.
 QImage decodePicture(const QString& resource, qreal devicePixelRatio) {
     if (devicePixelRatio > 1.0) {
         QImage doubled = QImageReader(withSuffix(resource, QStringLiteral("@2x"))).read();
-        if (!doubled.isNull())
+        if (!doubled.isNull()) {
+            doubled.setDevicePixelRatio(2.0);
             return doubled;
+        }
     }
     return QImageReader(resource).read();
 }
@@ -41,17 +45,6 @@ qreal ratioOf(const QPainter& painter) {
 }
 
 } // namespace
-
-QPixmap loadPicture(const QString& resource, qreal devicePixelRatio) {
-    if (devicePixelRatio > 1.0) {
-        QPixmap doubled(withSuffix(resource, QStringLiteral("@2x")));
-        if (!doubled.isNull()) {
-            doubled.setDevicePixelRatio(2.0);
-            return doubled;
-        }
-    }
-    return QPixmap(resource);
-}
 
 QIcon loadIcon(const QString& resource) {
     // Title bars, task bars and window switchers ask for 64 pixels at most; the larger sizes are
@@ -77,7 +70,7 @@ FormPicture::FormPicture(QString resource) : m_resource(std::move(resource)) {}
 
 const QPixmap& FormPicture::forRatio(qreal devicePixelRatio) {
     if (devicePixelRatio != m_ratio) {
-        m_picture = loadPicture(m_resource, devicePixelRatio);
+        m_picture = QPixmap::fromImage(decodePicture(m_resource, devicePixelRatio));
         m_ratio = devicePixelRatio;
     }
     return m_picture;

@@ -133,9 +133,6 @@ public:
                std::holds_alternative<OutlineRow>(m_row) ||
                std::holds_alternative<PictureRow>(m_row);
     }
-    [[nodiscard]] constexpr const char* name() const {
-        return std::visit([](const auto& kind) { return kind.name; }, m_row);
-    }
 
 private:
     Row m_row;
