@@ -2,11 +2,15 @@
 
 #include "ui/forms/form_font.h"
 
+#include <QComboBox>
 #include <QFontDatabase>
 #include <QFontInfo>
+#include <QFontMetrics>
 #include <QFontMetricsF>
 #include <QImage>
+#include <QInputMethodEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPainter>
 
 #include <memory>
@@ -25,8 +29,11 @@ private slots:
     void namedFamilyMapsToAnInstalledFaceOfItsKind();
     void sizesFollowTheTwipGrid_data();
     void sizesFollowTheTwipGrid();
-    void onlyTypedTextFallsBackToOtherFaces_data();
-    void onlyTypedTextFallsBackToOtherFaces();
+    void faceAloneDrawsTheWindowAsItOpens_data();
+    void faceAloneDrawsTheWindowAsItOpens();
+    void boxTakesOtherFacesForACharacterItsFaceLacks_data();
+    void boxTakesOtherFacesForACharacterItsFaceLacks();
+    void characterBeingComposedIsShownToo();
 
 private:
     std::unique_ptr<ui::MainWindow> m_window;
@@ -160,24 +167,82 @@ void FormFontTest::sizesFollowTheTwipGrid() {
     QCOMPARE(font.bold(), bold);
 }
 
-void FormFontTest::onlyTypedTextFallsBackToOtherFaces_data() {
+void FormFontTest::faceAloneDrawsTheWindowAsItOpens_data() {
     QTest::addColumn<QString>("widget");
-    QTest::addColumn<bool>("merges");
 
-    // A caption is drawn whole by its face; what the user types or pastes may need another.
-    for (const char* caption : {"Label9", "Label6", "Label7", "Label1", "Frame1", "Command1"})
-        QTest::newRow(caption) << caption << false;
-    for (const char* typed : {"Text1", "Text12", "Text2", "Text4", "Combo1"})
-        QTest::newRow(typed) << typed << true;
+    for (const char* name : {"Label9", "Label6", "Label7", "Label1", "Frame1", "Command1", "Text1",
+                             "Text12", "Text2", "Text4", "Text11", "Combo1"})
+        QTest::newRow(name) << name;
 }
 
-void FormFontTest::onlyTypedTextFallsBackToOtherFaces() {
+// Every text of the window as it opens is drawn whole by its own face: asking the other installed
+// faces would cost more than the rest of the start.
+void FormFontTest::faceAloneDrawsTheWindowAsItOpens() {
     QFETCH(QString, widget);
-    QFETCH(bool, merges);
 
-    const auto* shown = m_window->findChild<QWidget*>(widget);
+    auto* shown = m_window->findChild<QWidget*>(widget);
     QVERIFY(shown);
-    QCOMPARE(!(shown->font().styleStrategy() & QFont::NoFontMerging), merges);
+    if (auto* combo = qobject_cast<QComboBox*>(shown)) {
+        QVERIFY(combo->lineEdit());
+        shown = combo->lineEdit();
+    }
+    QVERIFY(shown->font().styleStrategy() & QFont::NoFontMerging);
+}
+
+void FormFontTest::boxTakesOtherFacesForACharacterItsFaceLacks_data() {
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<bool>("otherFaces");
+
+    // A check mark is in no face of the window, but in DejaVu Sans, which the program depends on.
+    const QString checkMark = QStringLiteral("\u2713");
+    QTest::newRow("input, digits") << "Text1"
+                                   << "75,5" << false;
+    QTest::newRow("input, accents and micro")
+        << "Text12" << QStringLiteral("\u00e0\u00b5") << false;
+    QTest::newRow("input, check mark") << "Text1" << checkMark << true;
+    QTest::newRow("input, check mark among digits")
+        << "Text12" << QStringLiteral("5\u27130") << true;
+    QTest::newRow("output, check mark") << "Text4" << checkMark << true;
+    QTest::newRow("bold output, check mark") << "Text11" << checkMark << true;
+    QTest::newRow("combo box field, check mark") << "Combo1" << checkMark << true;
+}
+
+void FormFontTest::boxTakesOtherFacesForACharacterItsFaceLacks() {
+    QFETCH(QString, box);
+    QFETCH(QString, pasted);
+    QFETCH(bool, otherFaces);
+
+    const auto window = ui::test::openMainWindow();
+    QVERIFY(window);
+    QLineEdit& target = box == QLatin1String("Combo1") ? *ui::test::combo1(*window).lineEdit()
+                                                       : ui::test::box(*window, box);
+    const QFont before = target.font();
+    ui::test::pasteText(target, pasted);
+    QCOMPARE(target.text(), pasted);
+
+    const QFont after = target.font();
+    QCOMPARE(!(after.styleStrategy() & QFont::NoFontMerging), otherFaces);
+    // Still the box's own face, size and weight for every character that face has.
+    QCOMPARE(after.families(), before.families());
+    QCOMPARE(after.pixelSize(), before.pixelSize());
+    QCOMPARE(after.bold(), before.bold());
+    const QList<uint> characters = pasted.toUcs4();
+    const QFontMetrics metrics(after);
+    for (const uint character : characters)
+        QVERIFY2(metrics.inFontUcs4(character), qPrintable(QString::number(character, 16)));
+}
+
+void FormFontTest::characterBeingComposedIsShownToo() {
+    const auto window = ui::test::openMainWindow();
+    QVERIFY(window);
+    QLineEdit& target = ui::test::box(*window, QStringLiteral("Text1"));
+    target.setFocus();
+    QInputMethodEvent composing(QStringLiteral("\u2713"), {});
+    QApplication::sendEvent(&target, &composing);
+
+    QCOMPARE(target.text(), QStringLiteral("50"));
+    QVERIFY(!(target.font().styleStrategy() & QFont::NoFontMerging));
 }
 
 ELLITTICO_UI_TEST_MAIN(FormFontTest)

@@ -10,6 +10,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -154,6 +155,14 @@ inline void enterText(QLineEdit& target, const QString& text) {
         target.insert(text);
     else
         QTest::keyClicks(&target, text);
+}
+
+// Replaces the text of a box with what the user pastes from the clipboard, any character at all.
+inline void pasteText(QLineEdit& target, const QString& text) {
+    QApplication::clipboard()->setText(text);
+    target.setFocus();
+    QTest::keyClick(&target, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(&target, Qt::Key_V, Qt::ControlModifier);
 }
 
 } // namespace ui::test

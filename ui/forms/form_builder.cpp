@@ -48,7 +48,7 @@ void makeLabel(QWidget& parent, const LabelRow& row) {
     label->setTextFormat(Qt::PlainText);
     label->setWordWrap(true);
     label->setAlignment(row.alignment | Qt::AlignTop);
-    label->setFont(toQFont(row.font, FontText::FixedCaption));
+    label->setFont(toQFont(row.font));
     label->setAutoFillBackground(true);
     label->setBackgroundRole(QPalette::Button);
     const auto* named = std::get_if<SystemColour>(&row.textColour);
@@ -96,7 +96,6 @@ QPushButton* makeButton(QWidget& parent, const ButtonRow& row) {
     // Never a default button: Enter in a box must not press it.
     auto* button = new FormButton(QString::fromUtf8(row.caption), &parent);
     place(*button, row.name, row.place);
-    button->setFont(toQFont(defaultFormFont, FontText::FixedCaption));
     return button;
 }
 
@@ -166,7 +165,6 @@ private:
 
     void widget(QWidget& container, const FrameRow& row) {
         auto* frame = new FormFrame(QString::fromUtf8(row.caption), &container);
-        frame->setFont(toQFont(defaultFormFont, FontText::FixedCaption));
         place(*frame, row.name, row.place);
         rows(*frame, row.rows);
     }

@@ -45,7 +45,7 @@ void installFontSubstitutes() {
     }
 }
 
-QFont toQFont(const FormFont& font, FontText text) {
+QFont toQFont(const FormFont& font) {
     const QString named = QString::fromLatin1(font.family);
     QFont result;
     QStringList families;
@@ -62,8 +62,7 @@ QFont toQFont(const FormFont& font, FontText text) {
     // kind.
     if (entry)
         result.setStyleHint(entry->kind);
-    if (text == FontText::FixedCaption)
-        result.setStyleStrategy(QFont::NoFontMerging);
+    result.setStyleStrategy(QFont::NoFontMerging);
     return result;
 }
 

@@ -19,13 +19,11 @@ inline constexpr FormFont boldFormFont{"MS Sans Serif", 165, true};
 // caption fits its label. Called once by the application object.
 void installFontSubstitutes();
 
-// What the text in the font is. A fixed caption is known to be drawn whole by its face; text the
-// user types or pastes may hold any character, which another installed face must then supply.
-enum class FontText { Typed, FixedCaption };
-
 // The first installed substitute, else the named face: asked for as one list, substitutes first,
 // since the named faces are seldom installed and a missing family costs a search of the whole
-// font configuration.
-[[nodiscard]] QFont toQFont(const FormFont& font, FontText text = FontText::Typed);
+// font configuration. The face alone draws the text, without the other installed faces behind
+// it: finding those costs more than a window's whole start, and a caption never needs them. A
+// text box adds them once its text does (FormTextBox).
+[[nodiscard]] QFont toQFont(const FormFont& font);
 
 } // namespace ui::forms

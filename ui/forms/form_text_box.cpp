@@ -1,11 +1,18 @@
 #include "ui/forms/form_text_box.h"
 
+#include <QFontMetrics>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLocale>
 
+#include <algorithm>
+
 namespace ui::forms {
 
-FormTextBox::FormTextBox(const QString& text, QWidget* parent) : QLineEdit(text, parent) {}
+FormTextBox::FormTextBox(const QString& text, QWidget* parent) : QLineEdit(text, parent) {
+    connect(this, &QLineEdit::textChanged, this, &FormTextBox::coverText);
+    coverText(text);
+}
 
 void FormTextBox::keyPressEvent(QKeyEvent* event) {
     const QString typed = event->text();
@@ -21,6 +28,35 @@ void FormTextBox::keyPressEvent(QKeyEvent* event) {
                        event->isAutoRepeat(), event->count(), event->device());
     QLineEdit::keyPressEvent(&regional);
     event->setAccepted(regional.isAccepted());
+}
+
+void FormTextBox::inputMethodEvent(QInputMethodEvent* event) {
+    // What is being composed shows before it becomes text.
+    coverText(event->preeditString());
+    QLineEdit::inputMethodEvent(event);
+}
+
+void FormTextBox::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::FontChange)
+        coverText(text());
+    QLineEdit::changeEvent(event);
+}
+
+void FormTextBox::coverText(const QString& text) {
+    const QFont face = font();
+    if (!(face.styleStrategy() & QFont::NoFontMerging))
+        return;
+    // Asking the installed faces which of them hold a character costs milliseconds: done only
+    // for a text that needs it.
+    const QFontMetrics metrics(face);
+    const QList<uint> characters = text.toUcs4();
+    const bool drawnWhole = std::ranges::all_of(
+        characters, [&](uint character) { return metrics.inFontUcs4(character); });
+    if (drawnWhole)
+        return;
+    QFont merged = face;
+    merged.setStyleStrategy(QFont::StyleStrategy(face.styleStrategy() & ~QFont::NoFontMerging));
+    setFont(merged);
 }
 
 } // namespace ui::forms
