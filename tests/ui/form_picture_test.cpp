@@ -1,13 +1,18 @@
 #include "widget_test_fixture.h"
 
 #include "ui/forms/form_picture.h"
+#include "ui/main_window_table.h"
 
+#include <QFile>
 #include <QIcon>
 #include <QImage>
+#include <QImageReader>
+#include <QPainter>
 #include <QPixmap>
 
 // A window icon offers the sizes of its files and draws each from the file of that size; between
-// them it takes the next larger file, scaled down, never a smaller one scaled up.
+// them it takes the next larger file, scaled down, never a smaller one scaled up. A stretched
+// picture looks the same whether the assets hold it stretched in advance or not.
 class FormPictureTest final : public QObject {
     Q_OBJECT
 
@@ -15,7 +20,24 @@ private slots:
     void iconOffersItsSizes();
     void iconDrawsFromTheRightFile_data();
     void iconDrawsFromTheRightFile();
+    void stretchedInAdvanceAsTheWindowWouldStretchIt_data();
+    void stretchedInAdvanceAsTheWindowWouldStretchIt();
+    void drawnStretchedWithOrWithoutACopyInAdvance_data();
+    void drawnStretchedWithOrWithoutACopyInAdvance();
 };
+
+namespace {
+
+QImage comparable(const QImage& image) {
+    return image.convertToFormat(QImage::Format_ARGB32);
+}
+
+QImage stretchedOnTheSpot(const QString& resource, const QSize& box, qreal ratio) {
+    return ui::forms::stretchPicture(ui::forms::decodePicture(resource, ratio), box, ratio)
+        .toImage();
+}
+
+} // namespace
 
 void FormPictureTest::iconOffersItsSizes() {
     const QIcon icon = ui::forms::loadIcon(QStringLiteral(":/main_window_icon.png"));
@@ -50,6 +72,77 @@ void FormPictureTest::iconDrawsFromTheRightFile() {
                       : source.scaled(side, side, Qt::KeepAspectRatio, Qt::SmoothTransformation);
     QCOMPARE(drawn.convertToFormat(QImage::Format_ARGB32),
              expected.toImage().convertToFormat(QImage::Format_ARGB32));
+}
+
+void FormPictureTest::stretchedInAdvanceAsTheWindowWouldStretchIt_data() {
+    QTest::addColumn<QString>("resource");
+    QTest::addColumn<QSize>("box");
+    QTest::addColumn<qreal>("ratio");
+
+    // Every box of the main window: a symbol or a box changed without `make assets` shows here.
+    for (const ui::forms::StretchedPicture& picture :
+         ui::forms::stretchedPictures(ui::form1::elements())) {
+        for (const qreal ratio : {1.0, 2.0}) {
+            const QString row = QStringLiteral("%1 %2x%3 @%4")
+                                    .arg(picture.resource.mid(2))
+                                    .arg(picture.box.width())
+                                    .arg(picture.box.height())
+                                    .arg(ratio);
+            QTest::newRow(qPrintable(row)) << picture.resource << picture.box << ratio;
+        }
+    }
+}
+
+void FormPictureTest::stretchedInAdvanceAsTheWindowWouldStretchIt() {
+    QFETCH(QString, resource);
+    QFETCH(QSize, box);
+    QFETCH(qreal, ratio);
+
+    const QString stretched = ui::forms::stretchedPictureResource(resource, box, ratio);
+    QImageReader reader(stretched);
+    const QImage kept = reader.read();
+    QVERIFY2(!kept.isNull(), qPrintable(stretched + QStringLiteral(": ") + reader.errorString()));
+    QCOMPARE(kept.size(), (QSizeF(box) * ratio).toSize());
+    QCOMPARE(comparable(kept), comparable(stretchedOnTheSpot(resource, box, ratio)));
+}
+
+void FormPictureTest::drawnStretchedWithOrWithoutACopyInAdvance_data() {
+    QTest::addColumn<QSize>("box");
+    QTest::addColumn<qreal>("ratio");
+    QTest::addColumn<bool>("inAdvance");
+
+    const QSize coilBox(81, 33);
+    QTest::newRow("the coil's box at 1x") << coilBox << 1.0 << true;
+    QTest::newRow("the coil's box at 2x") << coilBox << 2.0 << true;
+    QTest::newRow("the coil's box at 1.5x") << coilBox << 1.5 << false;
+    QTest::newRow("the coil's box at 1.25x") << coilBox << 1.25 << false;
+    QTest::newRow("another box at 1x") << QSize(40, 60) << 1.0 << false;
+}
+
+void FormPictureTest::drawnStretchedWithOrWithoutACopyInAdvance() {
+    QFETCH(QSize, box);
+    QFETCH(qreal, ratio);
+    QFETCH(bool, inAdvance);
+
+    const QString resource = QStringLiteral(":/coil_symbol.png");
+    QCOMPARE(QFile::exists(ui::forms::stretchedPictureResource(resource, box, ratio)), inAdvance);
+    // On a surface larger than the box, away from its corner, as on a window.
+    const QPoint at(7, 5);
+    QImage surface((QSizeF(box + QSize(20, 20)) * ratio).toSize(),
+                   QImage::Format_ARGB32_Premultiplied);
+    surface.setDevicePixelRatio(ratio);
+    surface.fill(Qt::white);
+    QPainter painter(&surface);
+    ui::forms::FormPicture(resource).drawStretched(painter, QRect(at, box));
+    painter.end();
+
+    const QImage expected = stretchedOnTheSpot(resource, box, ratio);
+    const QRect devicePlace(QPoint(qRound(at.x() * ratio), qRound(at.y() * ratio)),
+                            expected.size());
+    QCOMPARE(comparable(surface.copy(devicePlace)), comparable(expected));
+    // Nothing drawn outside the box.
+    QCOMPARE(surface.pixel(devicePlace.topLeft() - QPoint(1, 1)), QColor(Qt::white).rgb());
+    QCOMPARE(surface.pixel(devicePlace.bottomRight() + QPoint(1, 1)), QColor(Qt::white).rgb());
 }
 
 ELLITTICO_UI_TEST_MAIN(FormPictureTest)

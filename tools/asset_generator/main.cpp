@@ -7,6 +7,9 @@
 #include "tools/asset_generator/symbol_pictures.h"
 #include "tools/asset_generator/window_icons.h"
 
+#include "ui/forms/form_picture.h"
+#include "ui/main_window_table.h"
+
 #include <QDir>
 #include <QGuiApplication>
 #include <QImage>
@@ -15,6 +18,7 @@
 
 #include <array>
 #include <functional>
+#include <map>
 #include <utility>
 
 namespace {
@@ -49,6 +53,11 @@ public:
         }
     }
 
+    void fail(const QString& why) {
+        QTextStream(stderr) << why << '\n';
+        m_failed = true;
+    }
+
     [[nodiscard]] bool failed() const { return m_failed; }
 
 private:
@@ -76,10 +85,33 @@ int main(int argc, char** argv) {
         {"capacitor_symbol_horizontal", capacitorSymbolHorizontal},
         {"capacitor_symbol_vertical", capacitorSymbolVertical},
     }};
+    // Each symbol's 1x and 2x files as encoded, by the resource name the windows' tables use.
+    std::map<QString, std::array<QByteArray, 2>> encoded;
     for (const SymbolAsset& symbol : symbols) {
         const QString name = QString::fromLatin1(symbol.name);
-        out.write(name + QStringLiteral(".png"), pngBytes(symbol.draw(1)));
-        out.write(name + QStringLiteral("@2x.png"), pngBytes(symbol.draw(2)));
+        const std::array<QByteArray, 2> files{pngBytes(symbol.draw(1)), pngBytes(symbol.draw(2))};
+        out.write(name + QStringLiteral(".png"), files[0]);
+        out.write(name + QStringLiteral("@2x.png"), files[1]);
+        encoded[QStringLiteral(":/") + name + QStringLiteral(".png")] = files;
+    }
+    // The main window's symbols stretched in advance to their boxes, at 1 and 2 device pixels to
+    // the pixel, from the files just encoded: what the window would stretch itself.
+    for (const ui::forms::StretchedPicture& picture :
+         ui::forms::stretchedPictures(ui::form1::elements())) {
+        const auto files = encoded.find(picture.resource);
+        if (files == encoded.end()) {
+            out.fail(QStringLiteral("no symbol drawn for ") + picture.resource);
+            continue;
+        }
+        for (const int ratio : {1, 2}) {
+            QImage decoded = QImage::fromData(files->second[ratio - 1], "png");
+            decoded.setDevicePixelRatio(ratio);
+            const QImage stretched =
+                ui::forms::stretchPicture(decoded, picture.box, ratio).toImage();
+            const QString target =
+                ui::forms::stretchedPictureResource(picture.resource, picture.box, ratio);
+            out.write(target.mid(2), rgbBmpBytes(stretched));
+        }
     }
 
     // The window icons in 16 colours at the sizes a Windows icon file holds; above them the

@@ -77,6 +77,38 @@ QByteArray greyBmpBytes(const QImage& grey) {
     return out;
 }
 
+QByteArray rgbBmpBytes(const QImage& opaque) {
+    const QImage image = opaque.convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        if (!std::all_of(line, line + image.width(),
+                         [](QRgb pixel) { return qAlpha(pixel) == 255; }))
+            return {};
+    }
+    const int rowBytes = paddedRowBytes(image.width() * 24);
+    const auto pixelBytes = static_cast<std::uint32_t>(rowBytes * image.height());
+    constexpr std::uint32_t headerBytes = 14 + 40;
+
+    QByteArray out;
+    out.reserve(static_cast<qsizetype>(headerBytes + pixelBytes));
+    out.append("BM", 2);
+    putU32(out, headerBytes + pixelBytes);
+    putU32(out, 0);
+    putU32(out, headerBytes);
+    putBitmapInfoHeader(out, image.width(), image.height(), 24, pixelBytes, 0, true);
+    for (int y = image.height() - 1; y >= 0; --y) {
+        QByteArray row(rowBytes, '\0');
+        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            row[3 * x] = static_cast<char>(qBlue(line[x]));
+            row[3 * x + 1] = static_cast<char>(qGreen(line[x]));
+            row[3 * x + 2] = static_cast<char>(qRed(line[x]));
+        }
+        out.append(row);
+    }
+    return out;
+}
+
 QByteArray icnsBytes(const std::vector<IcnsEntry>& entries) {
     QByteArray body;
     for (const IcnsEntry& entry : entries) {

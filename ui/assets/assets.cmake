@@ -16,3 +16,11 @@ foreach(icon main_window_icon coil_window_icon)
         list(APPEND ELLITTICO_ASSET_FILES ${icon}-${size}.png)
     endforeach()
 endforeach()
+
+# The main window's symbols stretched in advance to their boxes, at 1x and 2x. Embedded
+# uncompressed: the window reads them at start, and inflating them would cost what they save.
+set(ELLITTICO_STRETCHED_ASSET_FILES)
+foreach(stretched coil_symbol-81x33 capacitor_symbol_horizontal-73x25
+        capacitor_symbol_horizontal-73x17 capacitor_symbol_vertical-25x49)
+    list(APPEND ELLITTICO_STRETCHED_ASSET_FILES ${stretched}.bmp ${stretched}@2x.bmp)
+endforeach()

@@ -1,6 +1,7 @@
 #include "ui/forms/form_picture.h"
 
 #include "ui/forms/sized_icon_engine.h"
+#include "ui/forms/twips.h"
 
 #include <QFile>
 #include <QImage>
@@ -9,6 +10,7 @@
 #include <QPainter>
 #include <QPixmapCache>
 
+#include <algorithm>
 #include <array>
 #include <utility>
 #include <vector>
@@ -25,9 +27,38 @@ QString withSuffix(const QString& resource, const QString& suffix) {
     return resource.left(dot) + suffix + resource.mid(dot);
 }
 
-// The picture for a screen of this ratio: above one device pixel to the pixel its "@2x" twin,
-// marked as such, so that it stays crisp (scaled down between 1 and 2, never a 1x one up); a
-// missing picture gives a null image. Decoded afresh and kept nowhere.
+// The picture stretched in advance, if the assets hold one for this box and ratio.
+QPixmap stretchedInAdvance(const QString& resource, const QSize& box, qreal devicePixelRatio) {
+    const QString stretched = stretchedPictureResource(resource, box, devicePixelRatio);
+    if (stretched.isEmpty())
+        return {};
+    QImage picture = QImageReader(stretched, "bmp").read();
+    if (picture.size() != (QSizeF(box) * devicePixelRatio).toSize())
+        return {};
+    picture.setDevicePixelRatio(devicePixelRatio);
+    return QPixmap::fromImage(std::move(picture));
+}
+
+void collectPictures(std::span<const FormElement> rows, std::vector<StretchedPicture>& found) {
+    for (const FormElement& element : rows) {
+        if (const auto* frame = std::get_if<FrameRow>(&element.row())) {
+            collectPictures(frame->rows, found);
+        } else if (const auto* row = std::get_if<PictureRow>(&element.row())) {
+            StretchedPicture picture{QString::fromLatin1(row->resource),
+                                     twipsToPixels(row->place).size()};
+            if (std::ranges::find(found, picture) == found.end())
+                found.push_back(std::move(picture));
+        }
+    }
+}
+
+qreal ratioOf(const QPainter& painter) {
+    const QPaintDevice* device = painter.device();
+    return device ? device->devicePixelRatioF() : 1.0;
+}
+
+} // namespace
+
 QImage decodePicture(const QString& resource, qreal devicePixelRatio) {
     if (devicePixelRatio > 1.0) {
         QImage doubled = QImageReader(withSuffix(resource, QStringLiteral("@2x"))).read();
@@ -39,12 +70,38 @@ QImage decodePicture(const QString& resource, qreal devicePixelRatio) {
     return QImageReader(resource).read();
 }
 
-qreal ratioOf(const QPainter& painter) {
-    const QPaintDevice* device = painter.device();
-    return device ? device->devicePixelRatioF() : 1.0;
+QPixmap stretchPicture(const QImage& picture, const QSize& box, qreal devicePixelRatio) {
+    const QPixmap source = QPixmap::fromImage(picture);
+    if (source.isNull())
+        return {};
+    QPixmap stretched((QSizeF(box) * devicePixelRatio).toSize());
+    stretched.setDevicePixelRatio(devicePixelRatio);
+    stretched.fill(Qt::transparent);
+    QPainter scaler(&stretched);
+    scaler.setRenderHint(QPainter::SmoothPixmapTransform);
+    scaler.drawPixmap(QRect(QPoint(0, 0), box), source);
+    scaler.end();
+    return stretched;
 }
 
-} // namespace
+QString stretchedPictureResource(const QString& resource, const QSize& box,
+                                 qreal devicePixelRatio) {
+    QString suffix;
+    if (devicePixelRatio == 1.0)
+        suffix = QStringLiteral("-%1x%2").arg(box.width()).arg(box.height());
+    else if (devicePixelRatio == 2.0)
+        suffix = QStringLiteral("-%1x%2@2x").arg(box.width()).arg(box.height());
+    else
+        return {};
+    const QString named = withSuffix(resource, suffix);
+    return named.left(named.lastIndexOf(QLatin1Char('.'))) + QStringLiteral(".bmp");
+}
+
+std::vector<StretchedPicture> stretchedPictures(std::span<const FormElement> rows) {
+    std::vector<StretchedPicture> found;
+    collectPictures(rows, found);
+    return found;
+}
 
 QIcon loadIcon(const QString& resource) {
     // Title bars, task bars and window switchers ask for 64 pixels at most; the larger sizes are
@@ -77,8 +134,8 @@ const QPixmap& FormPicture::forRatio(qreal devicePixelRatio) {
 }
 
 void FormPicture::drawStretched(QPainter& painter, const QRect& box) {
-    // Scaled once for each size and ratio, then copied pixel for pixel wherever it is painted
-    // again, in this window or another; Qt's pixmap cache keeps it. The picture itself is let go
+    // Stretched once for each size and ratio, then copied pixel for pixel wherever it is painted
+    // again, in this window or another; Qt's pixmap cache keeps it. The whole picture is let go
     // at once: only the small stretched copies stay in memory.
     const qreal ratio = ratioOf(painter);
     const QString key = QStringLiteral("ellittico:%1:%2x%3@%4")
@@ -88,16 +145,11 @@ void FormPicture::drawStretched(QPainter& painter, const QRect& box) {
                             .arg(ratio);
     QPixmap stretched;
     if (!QPixmapCache::find(key, &stretched)) {
-        const QPixmap picture = QPixmap::fromImage(decodePicture(m_resource, ratio));
-        if (picture.isNull())
+        stretched = stretchedInAdvance(m_resource, box.size(), ratio);
+        if (stretched.isNull())
+            stretched = stretchPicture(decodePicture(m_resource, ratio), box.size(), ratio);
+        if (stretched.isNull())
             return;
-        stretched = QPixmap((QSizeF(box.size()) * ratio).toSize());
-        stretched.setDevicePixelRatio(ratio);
-        stretched.fill(Qt::transparent);
-        QPainter scaler(&stretched);
-        scaler.setRenderHint(QPainter::SmoothPixmapTransform);
-        scaler.drawPixmap(QRect(QPoint(0, 0), box.size()), picture);
-        scaler.end();
         QPixmapCache::insert(key, stretched);
     }
     painter.drawPixmap(box.topLeft(), stretched);
