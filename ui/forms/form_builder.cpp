@@ -7,6 +7,7 @@
 #include "ui/forms/twips.h"
 
 #include <QComboBox>
+#include <QCompleter>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -82,6 +83,9 @@ QComboBox* makeCombo(QWidget& parent, const ComboRow& row) {
     // field, and the list's popup too, at start.
     auto* field = new FormTextBox(QString(), combo);
     field->setPalette(combo->palette());
+    // A field that already has a completer is given none over the list by setLineEdit; this
+    // bare one costs a third of that, and goes with the line below.
+    field->setCompleter(new QCompleter(field));
     combo->setLineEdit(field);
     // The field holds exactly what was typed: Enter adds nothing to the list, and nothing is
     // completed inline ("4" would otherwise become "40").
