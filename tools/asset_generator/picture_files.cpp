@@ -79,6 +79,8 @@ QByteArray greyBmpBytes(const QImage& grey) {
 
 QByteArray rgbBmpBytes(const QImage& opaque) {
     const QImage image = opaque.convertToFormat(QImage::Format_ARGB32);
+    if (image.isNull())
+        return {};
     for (int y = 0; y < image.height(); ++y) {
         const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
         if (!std::all_of(line, line + image.width(),

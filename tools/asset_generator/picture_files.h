@@ -15,8 +15,8 @@ namespace asset_generator {
 // An uncompressed 8-bit BMP: palette entry i is grey level i, rows bottom-up.
 [[nodiscard]] QByteArray greyBmpBytes(const QImage& grey);
 
-// An uncompressed 24-bit BMP, rows bottom-up; empty if the image is not wholly opaque, since
-// the format keeps no transparency.
+// An uncompressed 24-bit BMP, rows bottom-up; empty if the image is null or not wholly opaque,
+// since the format keeps no transparency.
 [[nodiscard]] QByteArray rgbBmpBytes(const QImage& opaque);
 
 // A Windows icon holding each image as a 4-bit bitmap in the standard palette with an AND mask.

@@ -80,7 +80,8 @@ QPixmap stretchPicture(const QImage& picture, const QSize& box, qreal devicePixe
     QPainter scaler(&stretched);
     scaler.setRenderHint(QPainter::SmoothPixmapTransform);
     scaler.drawPixmap(QRect(QPoint(0, 0), box), source);
-    scaler.end();
+    if (!scaler.end())
+        return {};
     return stretched;
 }
 
