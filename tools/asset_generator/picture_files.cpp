@@ -50,21 +50,28 @@ int paddedRowBytes(int bits) {
     return (bits + 31) / 32 * 4;
 }
 
-} // namespace
-
-QByteArray greyBmpBytes(const QImage& grey) {
-    const QImage image = grey.convertToFormat(QImage::Format_Grayscale8);
-    const int rowBytes = paddedRowBytes(image.width() * 8);
-    const auto pixelBytes = static_cast<std::uint32_t>(rowBytes * image.height());
-    constexpr std::uint32_t headerBytes = 14 + 40 + 256 * 4;
-
+// The file header and the info header of an uncompressed BMP whose palette and pixels follow.
+QByteArray bmpHeaders(const QImage& image, int bitsPerPixel, std::uint32_t paletteEntries,
+                      std::uint32_t pixelBytes) {
+    const std::uint32_t headerBytes = 14 + 40 + paletteEntries * 4;
     QByteArray out;
     out.reserve(static_cast<qsizetype>(headerBytes + pixelBytes));
     out.append("BM", 2);
     putU32(out, headerBytes + pixelBytes);
     putU32(out, 0);
     putU32(out, headerBytes);
-    putBitmapInfoHeader(out, image.width(), image.height(), 8, pixelBytes, 256, true);
+    putBitmapInfoHeader(out, image.width(), image.height(), bitsPerPixel, pixelBytes,
+                        paletteEntries, true);
+    return out;
+}
+
+} // namespace
+
+QByteArray greyBmpBytes(const QImage& grey) {
+    const QImage image = grey.convertToFormat(QImage::Format_Grayscale8);
+    const int rowBytes = paddedRowBytes(image.width() * 8);
+    const auto pixelBytes = static_cast<std::uint32_t>(rowBytes * image.height());
+    QByteArray out = bmpHeaders(image, 8, 256, pixelBytes);
     for (int level = 0; level < 256; ++level) {
         const auto c = static_cast<char>(level);
         out.append(c).append(c).append(c).append('\0');
@@ -89,15 +96,7 @@ QByteArray rgbBmpBytes(const QImage& opaque) {
     }
     const int rowBytes = paddedRowBytes(image.width() * 24);
     const auto pixelBytes = static_cast<std::uint32_t>(rowBytes * image.height());
-    constexpr std::uint32_t headerBytes = 14 + 40;
-
-    QByteArray out;
-    out.reserve(static_cast<qsizetype>(headerBytes + pixelBytes));
-    out.append("BM", 2);
-    putU32(out, headerBytes + pixelBytes);
-    putU32(out, 0);
-    putU32(out, headerBytes);
-    putBitmapInfoHeader(out, image.width(), image.height(), 24, pixelBytes, 0, true);
+    QByteArray out = bmpHeaders(image, 24, 0, pixelBytes);
     for (int y = image.height() - 1; y >= 0; --y) {
         QByteArray row(rowBytes, '\0');
         const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
