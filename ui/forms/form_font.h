@@ -22,8 +22,8 @@ void installFontSubstitutes();
 // The first installed substitute, else the named face: asked for as one list, substitutes first,
 // since the named faces are seldom installed and a missing family costs a search of the whole
 // font configuration. The face alone draws the text, without the other installed faces behind
-// it: finding those costs more than a window's whole start, and a caption never needs them. A
-// text box adds them once its text does (FormTextBox).
+// it: looking those up costs milliseconds at start, and a caption never needs them. A text box
+// adds them once its text does (FormTextBox).
 [[nodiscard]] QFont toQFont(const FormFont& font);
 
 } // namespace ui::forms
