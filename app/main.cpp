@@ -17,7 +17,7 @@ int main(int argc, char* argv[]) {
     }
 
     ui::forms::FormsApplication application(argc, argv);
-    ui::setProgramIdentity();
+    ui::setProgramIdentity(application);
 
     ui::MainWindow form1;
     form1.show();

@@ -8,18 +8,13 @@
 
 #include <QApplication>
 
-#include <stdexcept>
-
 namespace ui {
 
-void setProgramIdentity() {
-    auto* application = dynamic_cast<forms::FormsApplication*>(QCoreApplication::instance());
-    if (!application)
-        throw std::logic_error("the program's identity needs the forms application object");
+void setProgramIdentity(forms::FormsApplication& application) {
     QApplication::setApplicationName(QString::fromLatin1(programName));
     QApplication::setApplicationVersion(QString::fromLatin1(programVersion));
     // No display name: Qt would append it to every caption, Form2's "induttori" too.
-    application->setProgramTitle(MainWindow::title());
+    application.setProgramTitle(MainWindow::title());
     // Wayland shells find the program's desktop entry, and with it its icon, by this name.
     QGuiApplication::setDesktopFileName(QString::fromLatin1(programAppId));
     // Form1's icon, and every window's that names none of its own.

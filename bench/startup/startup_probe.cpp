@@ -49,7 +49,7 @@ private:
 
 int runForm1(int argc, char** argv, bool stay) {
     ui::forms::FormsApplication application(argc, argv);
-    ui::setProgramIdentity();
+    ui::setProgramIdentity(application);
 
     ui::MainWindow form1;
     FirstPaintWatch watch(stay);

@@ -176,7 +176,7 @@ inline void pasteText(QLineEdit& target, const QString& text) {
     int main(int argc, char* argv[]) {                                                             \
         qputenv("QT_QPA_PLATFORM", platform);                                                      \
         ui::forms::FormsApplication application(argc, argv);                                       \
-        ui::setProgramIdentity();                                                                  \
+        ui::setProgramIdentity(application);                                                       \
         const ui::test::UnexpectedBoxGuard unexpectedBoxes;                                        \
         TestObject test;                                                                           \
         QTEST_SET_MAIN_SOURCE_PATH                                                                 \

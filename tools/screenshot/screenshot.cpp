@@ -34,7 +34,7 @@ bool save(QWidget& window, const QDir& directory, const QString& fileName) {
 int main(int argc, char* argv[]) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     ui::forms::FormsApplication application(argc, argv);
-    ui::setProgramIdentity();
+    ui::setProgramIdentity(application);
 
     QCommandLineParser parser;
     parser.setApplicationDescription(
