@@ -133,7 +133,7 @@ void FormPictureTest::drawnStretchedWithOrWithoutACopyInAdvance() {
     surface.setDevicePixelRatio(ratio);
     surface.fill(Qt::white);
     QPainter painter(&surface);
-    ui::forms::FormPicture(resource).drawStretched(painter, QRect(at, box));
+    ui::forms::drawStretchedPicture(painter, resource, QRect(at, box));
     painter.end();
 
     const QImage expected = stretchedOnTheSpot(resource, box, ratio);

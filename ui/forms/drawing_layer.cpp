@@ -1,5 +1,6 @@
 #include "ui/forms/drawing_layer.h"
 
+#include "ui/forms/form_picture.h"
 #include "ui/forms/twips.h"
 
 #include <QLineF>
@@ -42,8 +43,7 @@ void fillExactPixels(QPainter& painter, const LineRow& line, const QColor& colou
 
 void paint(QPainter& painter, const LineRow& line, const QPalette& palette) {
     const QColor colour = resolveColour(line.colour, palette);
-    const QPaintDevice* device = painter.device();
-    const bool onePixelToThePixel = !device || device->devicePixelRatioF() == 1.0;
+    const bool onePixelToThePixel = devicePixelRatioOf(painter) == 1.0;
     if (line.style == LineStyle::Solid && onePixelToThePixel) {
         fillExactPixels(painter, line, colour);
         return;
@@ -86,23 +86,19 @@ void paint(QPainter& painter, const OutlineRow& outline, const QPalette& palette
 DrawingLayer::DrawingLayer(std::span<const FormElement> rows, QWidget* parent)
     : QWidget(parent), m_rows(rows) {
     setAttribute(Qt::WA_TransparentForMouseEvents);
-    for (const FormElement& element : m_rows) {
-        if (const auto* picture = std::get_if<PictureRow>(&element.row()))
-            m_pictures.emplace_back(QString::fromLatin1(picture->resource));
-    }
 }
 
 void DrawingLayer::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     const QPalette& colours = palette();
-    auto picture = m_pictures.begin();
     for (const FormElement& element : m_rows) {
         if (const auto* line = std::get_if<LineRow>(&element.row()))
             paint(painter, *line, colours);
         else if (const auto* outline = std::get_if<OutlineRow>(&element.row()))
             paint(painter, *outline, colours);
         else if (const auto* row = std::get_if<PictureRow>(&element.row()))
-            (picture++)->drawStretched(painter, twipsToPixels(row->place));
+            drawStretchedPicture(painter, QString::fromLatin1(row->resource),
+                                 twipsToPixels(row->place));
     }
 }
 

@@ -1,12 +1,10 @@
 #pragma once
 
-#include "ui/forms/form_picture.h"
 #include "ui/forms/form_table.h"
 
 #include <QWidget>
 
 #include <span>
-#include <vector>
 
 namespace ui::forms {
 
@@ -22,7 +20,6 @@ protected:
 
 private:
     std::span<const FormElement> m_rows;
-    std::vector<FormPicture> m_pictures; // one for each picture row, in row order
 };
 
 } // namespace ui::forms

@@ -15,7 +15,6 @@
 #include <QPushButton>
 
 #include <algorithm>
-#include <limits>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -67,7 +66,6 @@ void makeLabel(QWidget& parent, const LabelRow& row) {
 QLineEdit* makeTextBox(QWidget& parent, const TextBoxRow& row) {
     auto* box = new FormTextBox(QString::fromUtf8(row.text), &parent);
     place(*box, row.name, row.place);
-    box->setMaxLength(std::numeric_limits<int>::max()); // Qt's default stops at 32767
     box->setAlignment(row.alignment | Qt::AlignVCenter);
     if (row.look != BoxLook::Input)
         box->setFrame(false);
@@ -92,7 +90,6 @@ QComboBox* makeCombo(QWidget& parent, const ComboRow& row) {
     combo->setInsertPolicy(QComboBox::NoInsert);
     combo->setCompleter(nullptr);
     combo->setEditText(QString::fromUtf8(row.text));
-    combo->lineEdit()->setMaxLength(std::numeric_limits<int>::max());
     return combo;
 }
 

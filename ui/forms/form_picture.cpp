@@ -52,12 +52,12 @@ void collectPictures(std::span<const FormElement> rows, std::vector<StretchedPic
     }
 }
 
-qreal ratioOf(const QPainter& painter) {
+} // namespace
+
+qreal devicePixelRatioOf(const QPainter& painter) {
     const QPaintDevice* device = painter.device();
     return device ? device->devicePixelRatioF() : 1.0;
 }
-
-} // namespace
 
 QImage decodePicture(const QString& resource, qreal devicePixelRatio) {
     if (devicePixelRatio > 1.0) {
@@ -124,6 +124,28 @@ QIcon loadIcon(const QString& resource) {
     return icon;
 }
 
+void drawStretchedPicture(QPainter& painter, const QString& resource, const QRect& box) {
+    // Stretched once for each size and ratio, then copied pixel for pixel wherever it is painted
+    // again, in this window or another; Qt's pixmap cache keeps it. The whole picture is let go
+    // at once: only the small stretched copies stay in memory.
+    const qreal ratio = devicePixelRatioOf(painter);
+    const QString key = QStringLiteral("ellittico:%1:%2x%3@%4")
+                            .arg(resource)
+                            .arg(box.width())
+                            .arg(box.height())
+                            .arg(ratio);
+    QPixmap stretched;
+    if (!QPixmapCache::find(key, &stretched)) {
+        stretched = stretchedInAdvance(resource, box.size(), ratio);
+        if (stretched.isNull())
+            stretched = stretchPicture(decodePicture(resource, ratio), box.size(), ratio);
+        if (stretched.isNull())
+            return;
+        QPixmapCache::insert(key, stretched);
+    }
+    painter.drawPixmap(box.topLeft(), stretched);
+}
+
 FormPicture::FormPicture(QString resource) : m_resource(std::move(resource)) {}
 
 const QPixmap& FormPicture::forRatio(qreal devicePixelRatio) {
@@ -134,30 +156,8 @@ const QPixmap& FormPicture::forRatio(qreal devicePixelRatio) {
     return m_picture;
 }
 
-void FormPicture::drawStretched(QPainter& painter, const QRect& box) {
-    // Stretched once for each size and ratio, then copied pixel for pixel wherever it is painted
-    // again, in this window or another; Qt's pixmap cache keeps it. The whole picture is let go
-    // at once: only the small stretched copies stay in memory.
-    const qreal ratio = ratioOf(painter);
-    const QString key = QStringLiteral("ellittico:%1:%2x%3@%4")
-                            .arg(m_resource)
-                            .arg(box.width())
-                            .arg(box.height())
-                            .arg(ratio);
-    QPixmap stretched;
-    if (!QPixmapCache::find(key, &stretched)) {
-        stretched = stretchedInAdvance(m_resource, box.size(), ratio);
-        if (stretched.isNull())
-            stretched = stretchPicture(decodePicture(m_resource, ratio), box.size(), ratio);
-        if (stretched.isNull())
-            return;
-        QPixmapCache::insert(key, stretched);
-    }
-    painter.drawPixmap(box.topLeft(), stretched);
-}
-
 void FormPicture::drawAtNaturalSize(QPainter& painter, const QPoint& topLeft) {
-    const QPixmap& picture = forRatio(ratioOf(painter));
+    const QPixmap& picture = forRatio(devicePixelRatioOf(painter));
     if (picture.isNull())
         return;
     // Natural size in device-independent pixels: at a ratio between 1 and 2 the @2x twin is

@@ -44,15 +44,19 @@ struct StretchedPicture {
 // Each picture and box size of the rows, frames' rows included, once, in row order.
 [[nodiscard]] std::vector<StretchedPicture> stretchedPictures(std::span<const FormElement> rows);
 
-// A picture of the embedded assets as a window paints it.
+// The device pixel ratio a painter draws at; 1 without a device.
+[[nodiscard]] qreal devicePixelRatioOf(const QPainter& painter);
+
+// Fills the box exactly with the picture, without keeping its proportions; from the picture
+// stretched in advance where the assets hold one.
+void drawStretchedPicture(QPainter& painter, const QString& resource, const QRect& box);
+
+// A picture of the embedded assets that a window paints at its natural size, kept decoded.
 class FormPicture {
 public:
     explicit FormPicture(QString resource);
 
-    // Fills the box exactly, without keeping the picture's proportions; from the picture stretched
-    // in advance where the assets hold one.
-    void drawStretched(QPainter& painter, const QRect& box);
-    // At its natural size, never scaled, with its top-left corner here.
+    // Never scaled, with its top-left corner here.
     void drawAtNaturalSize(QPainter& painter, const QPoint& topLeft);
 
 private:

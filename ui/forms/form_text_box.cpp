@@ -1,15 +1,18 @@
 #include "ui/forms/form_text_box.h"
 
+#include "ui/forms/forms_runtime.h"
+
 #include <QFontMetrics>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
-#include <QLocale>
 
 #include <algorithm>
+#include <limits>
 
 namespace ui::forms {
 
 FormTextBox::FormTextBox(const QString& text, QWidget* parent) : QLineEdit(text, parent) {
+    setMaxLength(std::numeric_limits<int>::max()); // Qt's default stops at 32767
     connect(this, &QLineEdit::textChanged, this, &FormTextBox::coverText);
     coverText(text);
 }
@@ -18,7 +21,7 @@ void FormTextBox::keyPressEvent(QKeyEvent* event) {
     const QString typed = event->text();
     const bool keypadDecimal = event->modifiers().testFlag(Qt::KeypadModifier) &&
                                (typed == QLatin1String(".") || typed == QLatin1String(","));
-    const QString separator = QLocale::system().decimalPoint();
+    const QString separator = regionalDecimalPoint();
     if (!keypadDecimal || typed == separator) {
         QLineEdit::keyPressEvent(event);
         return;

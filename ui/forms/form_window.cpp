@@ -6,15 +6,11 @@
 
 namespace ui::forms {
 
-void applyWindowSettings(QWidget& window, const WindowSettings& settings) {
-    window.setObjectName(QString::fromLatin1(settings.name));
-    window.setWindowTitle(QString::fromUtf8(settings.caption));
-    window.setWindowIcon(loadIcon(QString::fromLatin1(settings.icon)));
-}
-
 FormWindow::FormWindow(const WindowSettings& settings)
     : QWidget(nullptr), m_storedGeometry(twipsToPixels(settings.client)) {
-    applyWindowSettings(*this, settings);
+    setObjectName(QString::fromLatin1(settings.name));
+    setWindowTitle(QString::fromUtf8(settings.caption));
+    setWindowIcon(loadIcon(QString::fromLatin1(settings.icon)));
     if (settings.picture)
         m_picture.emplace(QString::fromLatin1(settings.picture));
     // Around and beyond the picture: the button face.

@@ -28,7 +28,4 @@ private:
     std::optional<FormPicture> m_picture;
 };
 
-// The window's name, caption and icon, as its settings give them.
-void applyWindowSettings(QWidget& window, const WindowSettings& settings);
-
 } // namespace ui::forms

@@ -42,8 +42,12 @@ void fillList(QComboBox& box, const QStringList& items) {
     box.setEditText(text);
 }
 
+QString regionalDecimalPoint() {
+    return QLocale::system().decimalPoint();
+}
+
 std::string regionalDecimalSeparator() {
-    return QLocale::system().decimalPoint().toStdString();
+    return regionalDecimalPoint().toStdString();
 }
 
 void showInformation(QWidget* owner, const QString& text) {

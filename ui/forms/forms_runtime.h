@@ -51,7 +51,8 @@ void writeText(QLineEdit& box, std::string_view text);
 // Gives the combo box its list; the text field keeps the text it holds.
 void fillList(QComboBox& box, const QStringList& items);
 
-// The decimal separator of the user's regional settings.
+// The decimal separator of the user's regional settings, which the keypad's decimal key types too.
+[[nodiscard]] QString regionalDecimalPoint();
 [[nodiscard]] std::string regionalDecimalSeparator();
 
 // Message boxes are modal to the whole program and carry the program's title; they return when

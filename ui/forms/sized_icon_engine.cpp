@@ -1,5 +1,7 @@
 #include "ui/forms/sized_icon_engine.h"
 
+#include "ui/forms/form_picture.h"
+
 #include <QApplication>
 #include <QPainter>
 #include <QPixmap>
@@ -37,7 +39,7 @@ QPixmap SizedIconEngine::pixmap(const QSize& size, QIcon::Mode mode, QIcon::Stat
 
 void SizedIconEngine::paint(QPainter* painter, const QRect& rect, QIcon::Mode mode,
                             QIcon::State state) {
-    const qreal ratio = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
+    const qreal ratio = devicePixelRatioOf(*painter);
     const QPixmap picture = pixmap((QSizeF(rect.size()) * ratio).toSize(), mode, state);
     painter->drawPixmap(rect, picture);
 }
