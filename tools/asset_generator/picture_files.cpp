@@ -50,6 +50,16 @@ int paddedRowBytes(int bits) {
     return (bits + 31) / 32 * 4;
 }
 
+bool isOpaque(const QImage& argb) {
+    for (int y = 0; y < argb.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(argb.constScanLine(y));
+        if (!std::all_of(line, line + argb.width(),
+                         [](QRgb pixel) { return qAlpha(pixel) == 255; }))
+            return false;
+    }
+    return true;
+}
+
 // The file header and the info header of an uncompressed BMP whose palette and pixels follow.
 QByteArray bmpHeaders(const QImage& image, int bitsPerPixel, std::uint32_t paletteEntries,
                       std::uint32_t pixelBytes) {
@@ -86,14 +96,8 @@ QByteArray greyBmpBytes(const QImage& grey) {
 
 QByteArray rgbBmpBytes(const QImage& opaque) {
     const QImage image = opaque.convertToFormat(QImage::Format_ARGB32);
-    if (image.isNull())
+    if (image.isNull() || !isOpaque(image))
         return {};
-    for (int y = 0; y < image.height(); ++y) {
-        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
-        if (!std::all_of(line, line + image.width(),
-                         [](QRgb pixel) { return qAlpha(pixel) == 255; }))
-            return {};
-    }
     const int rowBytes = paddedRowBytes(image.width() * 24);
     const auto pixelBytes = static_cast<std::uint32_t>(rowBytes * image.height());
     QByteArray out = bmpHeaders(image, 24, 0, pixelBytes);
@@ -195,12 +199,8 @@ QImage withPaletteIfFew(const QImage& drawn) {
         return drawn;
     // Only opaque pictures: a decoded picture with transparency is painted another way.
     QImage image = drawn.convertToFormat(QImage::Format_ARGB32);
-    for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x) {
-            if (qAlpha(image.pixel(x, y)) != 255)
-                return drawn;
-        }
-    }
+    if (!isOpaque(image))
+        return drawn;
     QList<QRgb> colours;
     for (int y = 0; y < image.height(); ++y) {
         for (int x = 0; x < image.width(); ++x) {
