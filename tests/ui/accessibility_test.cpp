@@ -4,10 +4,8 @@
 
 #include <QAbstractItemView>
 #include <QAccessible>
-#include <QAction>
 #include <QComboBox>
 #include <QLineEdit>
-#include <QMenuBar>
 
 #include <memory>
 
@@ -91,7 +89,9 @@ void AccessibilityTest::nothingDrawnIsOffered() {
         const QString name = child->text(QAccessible::Name);
         QVERIFY2(offered.contains(child->role()),
                  qPrintable(QStringLiteral("role %1 for '%2'").arg(child->role()).arg(name)));
-        QVERIFY2(!name.isEmpty(), qPrintable(child->object()->objectName()));
+        const QObject* object = child->object();
+        QVERIFY(object);
+        QVERIFY2(!name.isEmpty(), qPrintable(object->objectName()));
         QVERIFY(!child->state().invisible);
         QCOMPARE(client->indexOfChild(child), i);
         QAccessibleInterface* parent = child->parent();
@@ -206,10 +206,7 @@ void AccessibilityTest::attenuationListOpensByItsAction() {
 }
 
 void AccessibilityTest::coilChartIsAWindowThatDescribesItsChart() {
-    auto* bob = m_window->menuBar()->findChild<QAction*>(QStringLiteral("bob"));
-    QVERIFY(bob);
-    bob->trigger();
-    QWidget* chart = ui::test::chartWindow();
+    QWidget* chart = ui::test::openChart(*m_window);
     QVERIFY(chart);
     QVERIFY(QTest::qWaitForWindowExposed(chart));
 

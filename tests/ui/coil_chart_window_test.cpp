@@ -79,7 +79,8 @@ void CoilChartWindowTest::titleBarShowsTheCaptionAlone() {
     QCoreApplication::setApplicationName(name);
     QCOMPARE(displayName, QStringLiteral("probe"));
     // The message boxes carry the program's title all the same.
-    QCOMPARE(ui::forms::FormsApplication::programTitle(), ui::MainWindow::title());
+    QCOMPARE(ui::forms::FormsApplication::programTitle(),
+             QStringLiteral("Calcolo filtri a funzione ellittica"));
 }
 
 ELLITTICO_UI_TEST_MAIN(CoilChartWindowTest)

@@ -6,24 +6,11 @@
 #include <QMenuBar>
 #include <QSignalSpy>
 
-#include <functional>
-
 namespace {
 
 using ui::test::chartWindow;
-
-// Runs the event loop with the user's steps spaced out in it, the way the program runs. Returns
-// the loop's code, or -1 if the program was still running when the watchdog fired.
-int runProgram(const QList<std::function<void()>>& steps) {
-    QObject timers; // cancels whatever has not fired when the run is over
-    int delay = 0;
-    for (const auto& step : steps) {
-        QTimer::singleShot(delay, &timers, step);
-        delay += 50;
-    }
-    QTimer::singleShot(delay + 3000, &timers, [] { QCoreApplication::exit(-1); });
-    return QApplication::exec();
-}
+using ui::test::menuItem;
+using ui::test::runProgram;
 
 } // namespace
 
@@ -49,18 +36,20 @@ void EndingRulesTest::closingTheOnlyWindowEnds() {
 void EndingRulesTest::closingTheMainWindowLeavesTheChartRunning() {
     ui::MainWindow window;
     window.show();
+    QAction& bob = menuItem(window, "bob");
     QSignalSpy quitting(qApp, &QCoreApplication::aboutToQuit);
     bool chartOpen = false;
     int quitsBeforeChartClosed = -1;
 
     const int code = runProgram({
-        [&] { window.menuBar()->findChild<QAction*>(QStringLiteral("bob"))->trigger(); },
+        [&] { bob.trigger(); },
         [&] { window.close(); },
         [&] {
-            chartOpen = chartWindow() && chartWindow()->isVisible();
             quitsBeforeChartClosed = int(quitting.count());
-            if (chartWindow())
-                chartWindow()->close();
+            if (QWidget* chart = chartWindow()) {
+                chartOpen = chart->isVisible();
+                chart->close();
+            }
         },
     });
 
@@ -74,49 +63,58 @@ void EndingRulesTest::closingTheMainWindowLeavesTheChartRunning() {
 void EndingRulesTest::closingTheChartLeavesTheMainWindowAsItWas() {
     ui::MainWindow window;
     window.show();
-    auto* c1 = window.findChild<QLineEdit*>(QStringLiteral("Text4"));
-    c1->setText(QStringLiteral("typed"));
+    QLineEdit& c1 = ui::test::box(window, QStringLiteral("Text4"));
+    c1.setText(QStringLiteral("typed"));
+    QAction& bob = menuItem(window, "bob");
+    QAction& chiudi = menuItem(window, "chiudi");
     QSignalSpy quitting(qApp, &QCoreApplication::aboutToQuit);
+    bool chartClosed = false;
     bool mainWindowOpen = false;
 
     const int code = runProgram({
-        [&] { window.menuBar()->findChild<QAction*>(QStringLiteral("bob"))->trigger(); },
-        [&] { chartWindow()->close(); },
+        [&] { bob.trigger(); },
+        [&] {
+            if (QWidget* chart = chartWindow())
+                chartClosed = chart->close();
+        },
         [&] { mainWindowOpen = window.isVisible() && quitting.isEmpty(); },
-        [&] { window.menuBar()->findChild<QAction*>(QStringLiteral("chiudi"))->trigger(); },
+        [&] { chiudi.trigger(); },
     });
 
     QCOMPARE(code, 0);
+    QVERIFY(chartClosed);
     QVERIFY(mainWindowOpen);
-    QCOMPARE(c1->text(), QStringLiteral("typed"));
+    QCOMPARE(c1.text(), QStringLiteral("typed"));
 }
 
 void EndingRulesTest::chiudiEndsEverything() {
     ui::MainWindow window;
     window.show();
+    QMenuBar* bar = window.menuBar();
+    QVERIFY(bar);
+    QAction& bob = menuItem(window, "bob");
+    QAction& fileItem = menuItem(window, "file");
+    QAction& chiudi = menuItem(window, "chiudi");
+    auto& file = ui::test::child<QMenu>(window, QStringLiteral("file"));
+    QCOMPARE(fileItem.menu(), &file);
     QSignalSpy quitting(qApp, &QCoreApplication::aboutToQuit);
     bool bothOpen = false;
     bool fileMenuOpen = false;
 
     const int code = runProgram({
-        [&] { window.menuBar()->findChild<QAction*>(QStringLiteral("bob"))->trigger(); },
+        [&] { bob.trigger(); },
         [&] {
-            bothOpen = window.isVisible() && chartWindow() && chartWindow()->isVisible();
+            const QWidget* chart = chartWindow();
+            bothOpen = window.isVisible() && chart && chart->isVisible();
             window.activateWindow();
         },
         // With the mouse: "File", then "Chiudi".
         [&] {
-            QMenuBar* bar = window.menuBar();
-            QTest::mouseClick(
-                bar, Qt::LeftButton, {},
-                bar->actionGeometry(bar->findChild<QAction*>(QStringLiteral("file"))).center());
+            QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(&fileItem).center());
         },
         [&] {
-            auto* file = window.menuBar()->findChild<QMenu*>(QStringLiteral("file"));
-            fileMenuOpen = file->isVisible();
-            QTest::mouseClick(
-                file, Qt::LeftButton, {},
-                file->actionGeometry(file->findChild<QAction*>(QStringLiteral("chiudi"))).center());
+            fileMenuOpen = file.isVisible();
+            QTest::mouseClick(&file, Qt::LeftButton, {}, file.actionGeometry(&chiudi).center());
         },
     });
 
@@ -125,7 +123,9 @@ void EndingRulesTest::chiudiEndsEverything() {
     QCOMPARE(code, 0);
     QCOMPARE(quitting.count(), 1);
     QVERIFY(!window.isVisible());
-    QVERIFY(!chartWindow()->isVisible());
+    const QWidget* chart = chartWindow();
+    QVERIFY(chart);
+    QVERIFY(!chart->isVisible());
 }
 
 ELLITTICO_UI_TEST_MAIN(EndingRulesTest)

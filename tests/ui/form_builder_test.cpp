@@ -125,7 +125,9 @@ void FormBuilderTest::tabOrderFollowsTheTabIndices() {
     QStringList visited;
     for (int step = 0; step < 3; ++step) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        visited << QApplication::focusWidget()->objectName();
+        const QWidget* focus = QApplication::focusWidget();
+        QVERIFY(focus);
+        visited << focus->objectName();
     }
     QCOMPARE(visited, (QStringList{"First", "Second", "Start"}));
 }

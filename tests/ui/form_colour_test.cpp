@@ -68,17 +68,15 @@ void FormColourTest::windowFollowsAChangeOfScheme() {
     QCOMPARE(pixel(140, 50), scheme.color(QPalette::Base)); // inside the input box Text1
     QCOMPARE(pixel(170, 250),
              ui::forms::systemColour(ui::forms::SystemColour::ActiveBorder, scheme)); // Text2
-    QCOMPARE(window.findChild<QLabel*>(QStringLiteral("Label9"))
-                 ->palette()
-                 .color(window.findChild<QLabel*>(QStringLiteral("Label9"))->foregroundRole()),
-             QColor(20, 40, 60));
+    const auto& caption = ui::test::child<QLabel>(window, QStringLiteral("Label9"));
+    QCOMPARE(caption.palette().color(caption.foregroundRole()), QColor(20, 40, 60));
     // Fixed colours stay as they are.
-    const QLabel* banner = window.findChild<QLabel*>(QStringLiteral("Label6"));
-    QCOMPARE(banner->palette().color(banner->foregroundRole()), QColor(0, 0, 255));
+    const auto& banner = ui::test::child<QLabel>(window, QStringLiteral("Label6"));
+    QCOMPARE(banner.palette().color(banner.foregroundRole()), QColor(0, 0, 255));
 
     QApplication::setPalette(original);
     QCoreApplication::processEvents();
-    QCOMPARE(window.findChild<QLineEdit*>(QStringLiteral("Text2"))->palette().color(QPalette::Base),
+    QCOMPARE(ui::test::box(window, QStringLiteral("Text2")).palette().color(QPalette::Base),
              ui::forms::systemColour(ui::forms::SystemColour::ActiveBorder, original));
 }
 

@@ -162,7 +162,7 @@ void FormFontTest::sizesFollowTheTwipGrid() {
     QFETCH(int, pixels);
     QFETCH(bool, bold);
 
-    const QFont font = m_window->findChild<QLabel*>(label)->font();
+    const QFont font = ui::test::child<QLabel>(*m_window, label).font();
     QCOMPARE(font.pixelSize(), pixels);
     QCOMPARE(font.bold(), bold);
 }
@@ -215,8 +215,10 @@ void FormFontTest::boxTakesOtherFacesForACharacterItsFaceLacks() {
 
     const auto window = ui::test::openMainWindow();
     QVERIFY(window);
-    QLineEdit& target = box == QLatin1String("Combo1") ? *ui::test::combo1(*window).lineEdit()
-                                                       : ui::test::box(*window, box);
+    QLineEdit* field = box == QLatin1String("Combo1") ? ui::test::combo1(*window).lineEdit()
+                                                      : &ui::test::box(*window, box);
+    QVERIFY(field);
+    QLineEdit& target = *field;
     const QFont before = target.font();
     ui::test::pasteText(target, pasted);
     QCOMPARE(target.text(), pasted);

@@ -62,16 +62,16 @@ void FormsRuntimeTest::writtenTextIsHeldExactly() {
     QFETCH(QString, text);
 
     ui::MainWindow window;
-    auto* box = window.findChild<QLineEdit*>(QStringLiteral("Text4"));
-    ui::forms::writeText(*box, text.toStdString());
-    QCOMPARE(QString::fromStdString(ui::forms::readText(*box)), text);
-    QCOMPARE(box->cursorPosition(), 0);
+    QLineEdit& output = ui::test::box(window, QStringLiteral("Text4"));
+    ui::forms::writeText(output, text.toStdString());
+    QCOMPARE(QString::fromStdString(ui::forms::readText(output)), text);
+    QCOMPARE(output.cursorPosition(), 0);
 
     // Typed texts are not cut short either.
-    auto* input = window.findChild<QLineEdit*>(QStringLiteral("Text1"));
-    input->clear();
-    input->insert(text);
-    QCOMPARE(QString::fromStdString(ui::forms::readText(*input)), text);
+    QLineEdit& input = ui::test::box(window, QStringLiteral("Text1"));
+    input.clear();
+    input.insert(text);
+    QCOMPARE(QString::fromStdString(ui::forms::readText(input)), text);
 }
 
 void FormsRuntimeTest::endClosesEveryWindowWithoutAsking() {
@@ -84,9 +84,7 @@ void FormsRuntimeTest::endClosesEveryWindowWithoutAsking() {
     second.show();
     QSignalSpy quitting(qApp, &QCoreApplication::aboutToQuit);
 
-    QTimer::singleShot(0, [] { ui::forms::end(); });
-    QTimer::singleShot(5000, [] { QCoreApplication::exit(99); }); // the watchdog
-    QCOMPARE(QApplication::exec(), EXIT_SUCCESS);
+    QCOMPARE(ui::test::runProgram({[] { ui::forms::end(); }}), EXIT_SUCCESS);
 
     QCOMPARE(quitting.count(), 1);
     QVERIFY(!first.isVisible());
@@ -101,8 +99,7 @@ void FormsRuntimeTest::unhandledFailureIsReportedThenEnds() {
     const ui::test::ModalBoxAnswerer boxes;
 
     QCoreApplication::postEvent(&handler, new QEvent(QEvent::User));
-    QTimer::singleShot(5000, [] { QCoreApplication::exit(99); });
-    QCOMPARE(QApplication::exec(), EXIT_FAILURE);
+    QCOMPARE(ui::test::runProgram({}), EXIT_FAILURE);
 
     QCOMPARE(boxes.seen().size(), 1);
     QCOMPARE(boxes.seen().front().icon, QMessageBox::Critical);

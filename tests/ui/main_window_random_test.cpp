@@ -9,8 +9,6 @@
 
 #include <QComboBox>
 #include <QLineEdit>
-#include <QLocale>
-#include <QPushButton>
 
 #include <array>
 #include <memory>
@@ -86,10 +84,9 @@ void MainWindowRandomTest::typeSomewhere() {
         break;
     case 1: { // a clean number now and then, so that many presses calculate all ten texts
         QTest::keyClick(target, Qt::Key_A, Qt::ControlModifier);
-        QString number = cleanNumbers[std::uniform_int_distribution<qsizetype>(
+        const QString& number = cleanNumbers[std::uniform_int_distribution<qsizetype>(
             0, cleanNumbers.size() - 1)(m_random)];
-        QTest::keyClicks(target,
-                         number.replace(QLatin1Char('.'), QLocale::system().decimalPoint()));
+        QTest::keyClicks(target, ui::test::localised(number));
         return;
     }
     case 2:
@@ -123,8 +120,7 @@ void MainWindowRandomTest::pressCalcolaAndCheck() {
         before << box(name)->text();
 
     const ui::test::ModalBoxAnswerer boxes;
-    QTest::mouseClick(m_window->findChild<QPushButton*>(QStringLiteral("Command1")),
-                      Qt::LeftButton);
+    QTest::mouseClick(&ui::test::calcola(*m_window), Qt::LeftButton);
     ++m_presses;
 
     for (qsizetype i = 0; i < outputBoxNames.size(); ++i) {

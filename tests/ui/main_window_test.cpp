@@ -14,12 +14,8 @@
 
 namespace {
 
+using ui::test::localised;
 using ui::test::outputBoxNames;
-
-// The texts of the calculation rows are written with a point; the locale's separator replaces it.
-QString localised(QString text) {
-    return text.replace(QLatin1Char('.'), QLocale::system().decimalPoint());
-}
 
 QStringList qStrings(const std::vector<std::string>& texts) {
     QStringList strings;
@@ -111,8 +107,7 @@ void MainWindowTest::setAttenuation(const QString& text) const {
 }
 
 void MainWindowTest::pressCalcola() const {
-    QTest::mouseClick(m_window->findChild<QPushButton*>(QStringLiteral("Command1")),
-                      Qt::LeftButton);
+    QTest::mouseClick(&ui::test::calcola(*m_window), Qt::LeftButton);
 }
 
 QStringList MainWindowTest::outputTexts() const {
@@ -180,8 +175,7 @@ void MainWindowTest::calculationFillsTheBoxes() {
     QCOMPARE(combo()->currentText(), attenuation);
     QCOMPARE(box("Text12")->text(), localised(impedance));
     // The click itself takes the focus to the button; the handler moves it no further.
-    QCOMPARE(QApplication::focusWidget(),
-             m_window->findChild<QPushButton*>(QStringLiteral("Command1")));
+    QCOMPARE(QApplication::focusWidget(), &ui::test::calcola(*m_window));
 
     pressCalcola();
     QCOMPARE(outputTexts(), expected);
@@ -274,6 +268,7 @@ void MainWindowTest::tabCycle() {
     for (int step = 0; step < 14; ++step) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QWidget* focus = QApplication::focusWidget();
+        QVERIFY(focus);
         // The combo box's text field holds the focus on the combo box's behalf.
         if (focus == combo()->lineEdit())
             focus = combo();
@@ -331,7 +326,7 @@ void MainWindowTest::keysPressTheFocusedButton_data() {
         QTest::addRow("%s", name) << int(key) << int(modifiers) << "50"
                                   << "";
         QTest::addRow("%s, failing", name) << int(key) << int(modifiers) << "x"
-                                           << "Tipo non corrispondente";
+                                           << messageOf(calc::CalculationFailure::TypeMismatch);
     };
     press("Enter", Qt::Key_Return, Qt::NoModifier);
     press("keypad Enter", Qt::Key_Enter, Qt::KeypadModifier);
@@ -345,8 +340,7 @@ void MainWindowTest::keysPressTheFocusedButton() {
     QFETCH(QString, message);
 
     type(box("Text1"), cutoff);
-    auto* calcola = m_window->findChild<QPushButton*>(QStringLiteral("Command1"));
-    QVERIFY(calcola);
+    QPushButton* calcola = &ui::test::calcola(*m_window);
     calcola->setFocus();
     QCOMPARE(QApplication::focusWidget(), calcola);
 

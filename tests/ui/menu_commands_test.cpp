@@ -17,6 +17,8 @@ const QString informationText = QStringLiteral(
     "delle induttanze necessarie alla realizzazione di tale filtro. Buon lavoro.");
 
 using ui::test::chartWindows;
+using ui::test::menuItem;
+using ui::test::openChart;
 
 } // namespace
 
@@ -38,9 +40,6 @@ private slots:
     void minimisingTheMainWindowLeavesTheChart();
 
 private:
-    [[nodiscard]] QAction* item(const char* name) const;
-    [[nodiscard]] QWidget* openChart() const;
-
     std::unique_ptr<ui::MainWindow> m_window;
 };
 
@@ -52,19 +51,6 @@ void MenuCommandsTest::init() {
 void MenuCommandsTest::cleanup() {
     m_window.reset(); // takes its Form2 with it
     QVERIFY(chartWindows().isEmpty());
-}
-
-QAction* MenuCommandsTest::item(const char* name) const {
-    auto* found = m_window->menuBar()->findChild<QAction*>(QString::fromLatin1(name));
-    if (!found)
-        qFatal("no menu item %s", name);
-    return found;
-}
-
-QWidget* MenuCommandsTest::openChart() const {
-    item("bob")->trigger();
-    const QList<QWidget*> charts = chartWindows();
-    return charts.size() == 1 ? charts.front() : nullptr;
 }
 
 void MenuCommandsTest::menuBarStructure() {
@@ -99,26 +85,28 @@ void MenuCommandsTest::menuBarStructure() {
 
 void MenuCommandsTest::barCommandsAnswerTheMouse() {
     QMenuBar* bar = m_window->menuBar();
-    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(item("bob")).center());
+    QTest::mouseClick(bar, Qt::LeftButton, {},
+                      bar->actionGeometry(&menuItem(*m_window, "bob")).center());
     QCOMPARE(chartWindows().size(), 1);
     QVERIFY(chartWindows().front()->isVisible());
 
     m_window->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
     const ui::test::ModalBoxAnswerer boxes;
-    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(item("info")).center());
+    QTest::mouseClick(bar, Qt::LeftButton, {},
+                      bar->actionGeometry(&menuItem(*m_window, "info")).center());
     QTRY_COMPARE(boxes.seen().size(), 1);
     QCOMPARE(boxes.seen().front().icon, QMessageBox::Information);
 }
 
 void MenuCommandsTest::infoShowsTheWholeTextAndKeepsTheWindow() {
-    auto* c1 = m_window->findChild<QLineEdit*>(QStringLiteral("Text4"));
-    auto* cutoff = m_window->findChild<QLineEdit*>(QStringLiteral("Text1"));
-    c1->setText(QStringLiteral("typed"));
-    cutoff->setText(QStringLiteral("7,1"));
+    QLineEdit& c1 = ui::test::box(*m_window, QStringLiteral("Text4"));
+    QLineEdit& cutoff = ui::test::box(*m_window, QStringLiteral("Text1"));
+    c1.setText(QStringLiteral("typed"));
+    cutoff.setText(QStringLiteral("7,1"));
 
     const ui::test::ModalBoxAnswerer boxes;
-    item("info")->trigger();
+    menuItem(*m_window, "info").trigger();
 
     QCOMPARE(boxes.seen().size(), 1);
     const ui::test::SeenBox& box = boxes.seen().front();
@@ -131,13 +119,13 @@ void MenuCommandsTest::infoShowsTheWholeTextAndKeepsTheWindow() {
     QCOMPARE(box.owner, m_window.get());
 
     QVERIFY(m_window->isVisible());
-    QCOMPARE(c1->text(), QStringLiteral("typed"));
-    QCOMPARE(cutoff->text(), QStringLiteral("7,1"));
+    QCOMPARE(c1.text(), QStringLiteral("typed"));
+    QCOMPARE(cutoff.text(), QStringLiteral("7,1"));
 }
 
 void MenuCommandsTest::coilChartWindowSettings() {
     QVERIFY(chartWindows().isEmpty()); // not made before the first "Costruire bobine"
-    QWidget* chart = openChart();
+    QWidget* chart = openChart(*m_window);
     QVERIFY(chart);
     QVERIFY(chart->isWindow());
     QVERIFY(!chart->parentWidget()); // no owner
@@ -150,14 +138,14 @@ void MenuCommandsTest::coilChartWindowSettings() {
 }
 
 void MenuCommandsTest::coilChartTwiceIsOneWindowMadeActive() {
-    QWidget* chart = openChart();
+    QWidget* chart = openChart(*m_window);
     QVERIFY(chart);
     QVERIFY(QTest::qWaitForWindowActive(chart));
 
     // The user goes back to the main window, then asks for the chart again.
     m_window->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
-    QCOMPARE(openChart(), chart);
+    QCOMPARE(openChart(*m_window), chart);
     QVERIFY(QTest::qWaitForWindowActive(chart));
     QCOMPARE(chartWindows().size(), 1);
 }
@@ -171,7 +159,7 @@ void MenuCommandsTest::reopenedChartComesBackAtItsStoredGeometry_data() {
 void MenuCommandsTest::reopenedChartComesBackAtItsStoredGeometry() {
     QFETCH(bool, maximised);
 
-    QWidget* chart = openChart();
+    QWidget* chart = openChart(*m_window);
     QVERIFY(chart);
     const QRect stored = chart->geometry();
     if (maximised)
@@ -184,7 +172,7 @@ void MenuCommandsTest::reopenedChartComesBackAtItsStoredGeometry() {
     QVERIFY(!chart->isVisible());
     QVERIFY(m_window->isVisible()); // closing the chart leaves the main window
 
-    QCOMPARE(openChart(), chart);
+    QCOMPARE(openChart(*m_window), chart);
     QVERIFY(chart->isVisible());
     QVERIFY(!chart->isMaximized());
     QCOMPARE(chart->geometry(), stored);
@@ -192,16 +180,16 @@ void MenuCommandsTest::reopenedChartComesBackAtItsStoredGeometry() {
 }
 
 void MenuCommandsTest::shownAgainWhileOpenKeepsWhereTheUserPutIt() {
-    QWidget* chart = openChart();
+    QWidget* chart = openChart(*m_window);
     QVERIFY(chart);
     const QRect moved(400, 300, 200, 150);
     chart->setGeometry(moved);
-    QCOMPARE(openChart(), chart);
+    QCOMPARE(openChart(*m_window), chart);
     QCOMPARE(chart->geometry(), moved);
 }
 
 void MenuCommandsTest::minimisingTheMainWindowLeavesTheChart() {
-    QWidget* chart = openChart();
+    QWidget* chart = openChart(*m_window);
     QVERIFY(chart);
     m_window->showMinimized();
     QVERIFY(chart->isVisible());

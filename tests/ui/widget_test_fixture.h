@@ -9,18 +9,23 @@
 #include "ui/program_identity.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QList>
+#include <QLocale>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QObject>
 #include <QPointer>
+#include <QPushButton>
 #include <QTimer>
 #include <QtTest>
 
+#include <functional>
 #include <memory>
 
 namespace ui::test {
@@ -130,19 +135,59 @@ inline const QStringList outputBoxNames{"Text11", "Text2",  "Text3", "Text4", "T
     return found.size() == 1 ? found.front() : nullptr;
 }
 
-// A box of the window by its name; the test ends at once if there is none.
-[[nodiscard]] inline QLineEdit& box(const QWidget& window, const QString& name) {
-    auto* found = window.findChild<QLineEdit*>(name);
+// A widget of the window by its name; the test ends at once if there is none.
+template <typename T> [[nodiscard]] T& child(const QWidget& window, const QString& name) {
+    auto* found = window.findChild<T*>(name);
     if (!found)
-        qFatal("no box %s", qPrintable(name));
+        qFatal("no %s %s", T::staticMetaObject.className(), qPrintable(name));
     return *found;
 }
 
+[[nodiscard]] inline QLineEdit& box(const QWidget& window, const QString& name) {
+    return child<QLineEdit>(window, name);
+}
+
 [[nodiscard]] inline QComboBox& combo1(const QWidget& window) {
-    auto* found = window.findChild<QComboBox*>(QStringLiteral("Combo1"));
+    return child<QComboBox>(window, QStringLiteral("Combo1"));
+}
+
+[[nodiscard]] inline QPushButton& calcola(const QWidget& window) {
+    return child<QPushButton>(window, QStringLiteral("Command1"));
+}
+
+// An item of the window's menu bar, on the bar or in one of its menus, by its name.
+[[nodiscard]] inline QAction& menuItem(const QWidget& window, const char* name) {
+    const auto* bar = window.findChild<const QMenuBar*>();
+    auto* found = bar ? bar->findChild<QAction*>(QString::fromLatin1(name)) : nullptr;
     if (!found)
-        qFatal("no Combo1");
+        qFatal("no menu item %s", name);
     return *found;
+}
+
+// "Costruire bobine": the chart window it shows, null unless there is exactly one.
+[[nodiscard]] inline QWidget* openChart(const QWidget& window) {
+    menuItem(window, "bob").trigger();
+    return chartWindow();
+}
+
+// The texts of the calculation rows are written with a point; the locale's separator replaces it.
+[[nodiscard]] inline QString localised(QString text) {
+    return text.replace(QLatin1Char('.'), QLocale::system().decimalPoint());
+}
+
+// Runs the event loop with the user's steps spaced out in it, the way the program runs. Returns
+// the loop's code, or -1 if the program was still running when the watchdog fired. Whatever has
+// not fired when the run is over is cancelled, so that no step or watchdog of this run can end
+// the event loop of a later one.
+inline int runProgram(const QList<std::function<void()>>& steps) {
+    QObject timers;
+    int delay = 0;
+    for (const auto& step : steps) {
+        QTimer::singleShot(delay, &timers, step);
+        delay += 50;
+    }
+    QTimer::singleShot(delay + 3000, &timers, [] { QCoreApplication::exit(-1); });
+    return QApplication::exec();
 }
 
 // Replaces the text of a box as a user would: typed, or pasted where it holds a tab or newline

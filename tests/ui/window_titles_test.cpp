@@ -3,9 +3,7 @@
 #include "ui/forms/form_message_box.h"
 #include "ui/forms/forms_application.h"
 
-#include <QAction>
 #include <QGuiApplication>
-#include <QMenuBar>
 
 #include <cstdint>
 #include <cstdlib>
@@ -89,10 +87,7 @@ void WindowTitlesTest::titleBarShowsTheCaptionAlone() {
     QWidget* shown = m_window.get();
     std::unique_ptr<ui::forms::FormMessageBox> box;
     if (window == QLatin1String("Form2")) {
-        auto* bob = m_window->menuBar()->findChild<QAction*>(QStringLiteral("bob"));
-        QVERIFY(bob);
-        bob->trigger();
-        shown = ui::test::chartWindow();
+        shown = ui::test::openChart(*m_window);
     } else if (window == QLatin1String("box")) {
         // Shown without waiting for an answer, as the error box is titled.
         box = std::make_unique<ui::forms::FormMessageBox>(
