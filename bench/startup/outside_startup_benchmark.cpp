@@ -7,6 +7,8 @@
 // alternate round by round, the probes on one processor, Xvfb on another and this program on a
 // third, as on one shared processor each would wait for the others.
 
+#include "bench_figures.h"
+
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -103,12 +105,6 @@ int millisecondsLeft(Clock::time_point deadline) {
     const auto left =
         std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
     return left <= 0 ? 0 : static_cast<int>(std::min<long long>(left, 1000));
-}
-
-template <typename T> T median(std::vector<T> values) {
-    std::sort(values.begin(), values.end());
-    const std::size_t mid = values.size() / 2;
-    return values.size() % 2 ? values[mid] : (values[mid - 1] + values[mid]) / 2;
 }
 
 Cpus pickCpus() {
@@ -496,14 +492,18 @@ private:
         m_probeEnvironment.push_back(nullptr);
     }
 
+    void watch(Window window) {
+        const Damage damage = XDamageCreate(m_display, window, XDamageReportRawRectangles);
+        if (damage == None)
+            fail("XDamageCreate failed");
+        m_damages[window] = damage;
+    }
+
     // Watched from its creation on, so that no paint can slip past before the watch begins.
     void watchDamage(const XCreateWindowEvent& created) {
         if (created.parent != m_root || created.override_redirect)
             return;
-        const Damage damage = XDamageCreate(m_display, created.window, XDamageReportRawRectangles);
-        if (damage == None)
-            fail("XDamageCreate failed");
-        m_damages[created.window] = damage;
+        watch(created.window);
         XFlush(m_display);
     }
 
@@ -527,12 +527,8 @@ private:
             return std::nullopt;
         if (attributes.width < mainWindowMinWidth || attributes.height < mainWindowMinHeight)
             return std::nullopt;
-        if (!m_damages.contains(window)) {
-            const Damage damage = XDamageCreate(m_display, window, XDamageReportRawRectangles);
-            if (damage == None)
-                fail("XDamageCreate failed");
-            m_damages[window] = damage;
-        }
+        if (!m_damages.contains(window))
+            watch(window);
         m_visual = attributes.visual;
         return std::pair{attributes.width, attributes.height};
     }
@@ -609,13 +605,10 @@ int main(int argc, char** argv) {
     }
     int rounds = 20;
     if (argc == 3) {
-        char* end = nullptr;
-        const long parsed = std::strtol(argv[2], &end, 10);
-        if (end == argv[2] || *end != '\0' || parsed < 1 || parsed > 10000) {
-            std::fprintf(stderr, "ROUNDS must be a whole number from 1 to 10000\n");
+        const std::optional<int> parsed = figures::parseRunCount(argv[2], "ROUNDS");
+        if (!parsed)
             return 2;
-        }
-        rounds = static_cast<int>(parsed);
+        rounds = *parsed;
     }
     if (access(argv[1], X_OK) != 0) {
         std::fprintf(stderr, "probe %s: %s\n", argv[1], std::strerror(errno));
@@ -680,14 +673,14 @@ int main(int argc, char** argv) {
             painted.push_back(run.paintedMilliseconds);
             memory.push_back(run.peakKilobytes);
         }
-        std::printf("  %-30s %10.1f %14.1f %16ld\n", kinds[index].label, median(map),
-                    median(painted), median(memory));
+        std::printf("  %-30s %10.1f %14.1f %16ld\n", kinds[index].label, figures::median(map),
+                    figures::median(painted), figures::median(memory));
     }
     std::printf("%-32s %10s %14s %16s\n", "medians of the per-round ratios", "to map", "to painted",
                 "peak memory");
-    std::printf("  %-30s %10.3f %14.3f %16.3f\n", "Form1 / bare", median(formRatios[0]),
-                median(formRatios[1]), median(formRatios[2]));
-    std::printf("  %-30s %10.3f %14.3f %16.3f\n", "floor / bare", median(floorRatios[0]),
-                median(floorRatios[1]), median(floorRatios[2]));
+    std::printf("  %-30s %10.3f %14.3f %16.3f\n", "Form1 / bare", figures::median(formRatios[0]),
+                figures::median(formRatios[1]), figures::median(formRatios[2]));
+    std::printf("  %-30s %10.3f %14.3f %16.3f\n", "floor / bare", figures::median(floorRatios[0]),
+                figures::median(floorRatios[1]), figures::median(floorRatios[2]));
     return 0;
 }

@@ -4,15 +4,17 @@
 // painted its first frame; the kinds alternate so that drift hits all alike, and all run on one
 // processor, since spread over several the times jump between two levels.
 
-#include <algorithm>
+#include "bench_figures.h"
+
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
+#include <optional>
 #include <sched.h>
 #include <spawn.h>
-#include <string>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -28,46 +30,60 @@ struct Run {
 };
 
 Run runProbe(const char* probePath, const char* kind) {
+    // Close-on-exec: the probe inherits no end of the pipe but its stdout, so that nothing it
+    // starts can hold the pipe open past its end.
     int pipeEnds[2];
-    if (pipe(pipeEnds) != 0) {
-        std::perror("pipe");
+    if (pipe2(pipeEnds, O_CLOEXEC) != 0) {
+        std::perror("pipe2");
         std::exit(1);
     }
     posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], STDOUT_FILENO);
-    posix_spawn_file_actions_addclose(&actions, pipeEnds[0]);
+    int failure = posix_spawn_file_actions_init(&actions);
+    if (failure == 0)
+        failure = posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], STDOUT_FILENO);
     // The platform plugin's chatter on stderr is not the figure's business.
-    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+    if (failure == 0)
+        failure =
+            posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+    if (failure != 0) {
+        std::fprintf(stderr, "posix_spawn_file_actions: %s\n", std::strerror(failure));
+        std::exit(1);
+    }
 
     char* argv[] = {const_cast<char*>(probePath), const_cast<char*>(kind), nullptr};
     const auto start = std::chrono::steady_clock::now();
     pid_t child = 0;
-    if (posix_spawn(&child, probePath, &actions, nullptr, argv, environ) != 0) {
-        std::perror("posix_spawn");
+    // posix_spawn returns its error rather than setting errno.
+    failure = posix_spawn(&child, probePath, &actions, nullptr, argv, environ);
+    posix_spawn_file_actions_destroy(&actions);
+    if (failure != 0) {
+        std::fprintf(stderr, "posix_spawn %s: %s\n", probePath, std::strerror(failure));
         std::exit(1);
     }
     close(pipeEnds[1]);
     char byte = 0;
-    const ssize_t got = read(pipeEnds[0], &byte, 1);
+    ssize_t got = 0;
+    do {
+        got = read(pipeEnds[0], &byte, 1);
+    } while (got < 0 && errno == EINTR);
     const auto painted = std::chrono::steady_clock::now();
     close(pipeEnds[0]);
-    posix_spawn_file_actions_destroy(&actions);
 
     int status = 0;
     rusage usage{};
-    wait4(child, &status, 0, &usage);
+    pid_t waited = 0;
+    do {
+        waited = wait4(child, &status, 0, &usage);
+    } while (waited < 0 && errno == EINTR);
+    if (waited != child) {
+        std::perror("wait4");
+        std::exit(1);
+    }
     if (got != 1 || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
         std::fprintf(stderr, "probe '%s' failed (status %d)\n", kind, status);
         std::exit(1);
     }
     return {std::chrono::duration<double, std::milli>(painted - start).count(), usage.ru_maxrss};
-}
-
-template <typename T> T median(std::vector<T> values) {
-    std::sort(values.begin(), values.end());
-    const std::size_t mid = values.size() / 2;
-    return values.size() % 2 ? values[mid] : (values[mid - 1] + values[mid]) / 2;
 }
 
 } // namespace
@@ -79,14 +95,10 @@ int main(int argc, char** argv) {
     }
     int runs = 20;
     if (argc > 2) {
-        // No runs would leave the medians nothing to take the middle of.
-        char* end = nullptr;
-        const long parsed = std::strtol(argv[2], &end, 10);
-        if (end == argv[2] || *end != '\0' || parsed < 1 || parsed > 10000) {
-            std::fprintf(stderr, "RUNS must be a whole number from 1 to 10000\n");
+        const std::optional<int> parsed = figures::parseRunCount(argv[2], "RUNS");
+        if (!parsed)
             return 2;
-        }
-        runs = static_cast<int>(parsed);
+        runs = *parsed;
     }
     if (setenv("QT_QPA_PLATFORM", "offscreen", 1) != 0) {
         std::perror("setenv");
@@ -118,10 +130,10 @@ int main(int argc, char** argv) {
         floorMemory.push_back(floor.peakKilobytes);
     }
 
-    const double formTime = median(formTimes), bareTime = median(bareTimes);
-    const double floorTime = median(floorTimes);
-    const long formPeak = median(formMemory), barePeak = median(bareMemory);
-    const long floorPeak = median(floorMemory);
+    const double formTime = figures::median(formTimes), bareTime = figures::median(bareTimes);
+    const double floorTime = figures::median(floorTimes);
+    const long formPeak = figures::median(formMemory), barePeak = figures::median(bareMemory);
+    const long floorPeak = figures::median(floorMemory);
     std::printf("start-up to first painted frame, median of %d runs each (offscreen, one CPU)\n",
                 runs);
     std::printf("  Form1:          %8.1f ms   peak memory %7ld KiB\n", formTime, formPeak);

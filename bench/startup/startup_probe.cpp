@@ -7,7 +7,9 @@
 #include "form1_texts.h"
 
 #include "ui/forms/forms_application.h"
+#include "ui/forms/twips.h"
 #include "ui/main_window.h"
+#include "ui/main_window_table.h"
 #include "ui/program_identity.h"
 
 #include <QApplication>
@@ -17,8 +19,9 @@
 #include <QTimer>
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
-#include <memory>
+#include <variant>
 
 namespace {
 
@@ -64,11 +67,13 @@ void addBareMenus(QMainWindow& window) {
     window.menuBar()->addAction(QStringLiteral("Costruire bobine"));
 }
 
-int runBare(int argc, char** argv, bool stay) {
+// The bare window and the floor alike: a plain Qt window of Form1's size with Form1's menus,
+// around the given central widget, made once the application exists.
+int runPlain(int argc, char** argv, bool stay, QWidget* (*makeCentral)()) {
     QApplication application(argc, argv);
     QMainWindow window;
     addBareMenus(window);
-    window.setCentralWidget(new QLineEdit(QStringLiteral("50")));
+    window.setCentralWidget(makeCentral());
     window.resize(684, 553);
     FirstPaintWatch watch(stay);
     window.installEventFilter(&watch);
@@ -76,20 +81,26 @@ int runBare(int argc, char** argv, bool stay) {
     return QApplication::exec();
 }
 
-int runFloor(int argc, char** argv, bool stay) {
-    QApplication application(argc, argv);
-    QMainWindow window;
-    addBareMenus(window);
+QWidget* makeBare() {
+    return new QLineEdit(QStringLiteral("50"));
+}
+
+QRect cutoffBoxPlace() {
+    for (const ui::forms::FormElement& element : ui::form1::elements()) {
+        const auto* box = std::get_if<ui::forms::TextBoxRow>(&element.row());
+        if (box && box->handle == ui::form1::cutoffBox)
+            return ui::forms::twipsToPixels(box->place);
+    }
+    std::fputs("Form1 has no cut-off box\n", stderr);
+    std::exit(1);
+}
+
+QWidget* makeFloor() {
     auto* const texts = new Form1Texts;
     // The bare window's line edit, where Form1 has its first box.
     auto* const box = new QLineEdit(QStringLiteral("50"), texts);
-    box->setGeometry(136, 46, 49, 19);
-    window.setCentralWidget(texts);
-    window.resize(684, 553);
-    FirstPaintWatch watch(stay);
-    window.installEventFilter(&watch);
-    window.show();
-    return QApplication::exec();
+    box->setGeometry(cutoffBoxPlace());
+    return texts;
 }
 
 } // namespace
@@ -103,9 +114,9 @@ int main(int argc, char** argv) {
     if (std::strcmp(argv[1], "form1") == 0)
         return runForm1(argc, argv, stay);
     if (std::strcmp(argv[1], "bare") == 0)
-        return runBare(argc, argv, stay);
+        return runPlain(argc, argv, stay, makeBare);
     if (std::strcmp(argv[1], "floor") == 0)
-        return runFloor(argc, argv, stay);
+        return runPlain(argc, argv, stay, makeFloor);
     std::fprintf(stderr, "usage: %s form1|bare|floor [--stay]\n", argv[0]);
     return 2;
 }
