@@ -142,40 +142,25 @@ std::string where(const calc::FilterInputs& inputs, std::string_view separator) 
            fuzz::shown(inputs.impedanceText) + ", separator " + fuzz::shown(separator);
 }
 
-// What holds of every result, whatever the numbers.
-void checkShape(const calc::FilterInputs& inputs, std::string_view separator,
+// The window takes the texts through forEachPresentText, which the comparison with the
+// recomputation does not reach. Once that comparison has passed, the texts are a leading run.
+void checkVisit(const calc::FilterInputs& inputs, std::string_view separator,
                 const FilterResult& result) {
     std::size_t present = 0;
-    for (std::size_t i = 0; i < calc::filterOutputCount; ++i) {
-        if (!result.text(static_cast<FilterOutput>(i)))
-            continue;
-        if (present != i)
-            fuzz::disagree(where(inputs, separator) + ": the texts are not a leading run");
+    while (present < calc::filterOutputCount && result.text(static_cast<FilterOutput>(present)))
         ++present;
-    }
     std::size_t visited = 0;
     result.forEachPresentText([&](FilterOutput output, const std::string& text) {
-        if (static_cast<std::size_t>(output) != visited++ || &text != &*result.text(output))
+        if (static_cast<std::size_t>(output) != visited++ || visited > present ||
+            &text != &*result.text(output))
             fuzz::disagree(where(inputs, separator) + ": forEachPresentText strays");
     });
     if (visited != present)
         fuzz::disagree(where(inputs, separator) + ": forEachPresentText skips texts");
-
-    const std::string count = std::to_string(present) + " texts and " + failureName(result.failure);
-    if (!result.rowFound && (present != 0 || result.failure != CalculationFailure::None))
-        fuzz::disagree(where(inputs, separator) + ": no row, yet " + count);
-    if (result.rowFound && result.failure == CalculationFailure::None && present != 10)
-        fuzz::disagree(where(inputs, separator) + ": no failure, yet " + count);
-    // Reading the impedance and making the scales come after all three frequencies.
-    if ((result.failure == CalculationFailure::TypeMismatch && present != 0 && present != 3) ||
-        (result.failure == CalculationFailure::DivisionByZero && present != 3) ||
-        (result.failure == CalculationFailure::Overflow && present == 10))
-        fuzz::disagree(where(inputs, separator) + ": " + count);
 }
 
 void check(const calc::FilterInputs& inputs, std::string_view separator) {
     const FilterResult result = calc::calculateFilter(inputs, separator);
-    checkShape(inputs, separator, result);
 
     const Expected expected = recompute(inputs, separator);
     if (result.rowFound != expected.rowFound)
@@ -201,6 +186,7 @@ void check(const calc::FilterInputs& inputs, std::string_view separator) {
                            ", the recomputation " + fuzz::shown(*value) + " written " +
                            fuzz::shown(written) + ", printed " + fuzz::shown(printed));
     }
+    checkVisit(inputs, separator, result);
 }
 
 } // namespace

@@ -2,11 +2,9 @@
 
 #include <array>
 #include <cerrno>
-#include <clocale>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 
 namespace fuzz {
 
@@ -213,12 +211,6 @@ std::string referenceWrite(double value, std::string_view separator) {
     if (text == "-0")
         text = "0";
     return text;
-}
-
-bool inCLocale() {
-    const char* const name = std::setlocale(LC_NUMERIC, nullptr);
-    return name != nullptr && std::strcmp(name, "C") == 0 &&
-           std::strcmp(std::localeconv()->decimal_point, ".") == 0;
 }
 
 } // namespace fuzz

@@ -45,8 +45,4 @@ struct ReferenceNumber {
 // printf's "%.15G" in the C locale with the given separator; -0 written "0".
 [[nodiscard]] std::string referenceWrite(double value, std::string_view separator);
 
-// True when the process reads and writes numbers in the C locale, which strtod and printf need
-// to be the reference.
-[[nodiscard]] bool inCLocale();
-
 } // namespace fuzz

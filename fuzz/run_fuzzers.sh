@@ -38,31 +38,34 @@ corpora="$work/corpus"
 
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 
-# One target: its corpus, its log, its artifacts (the inputs of a finding) under $work.
+# One target: its corpus, its log, its artifacts (the inputs of a finding) under $work. Every
+# step fails the target by itself: set -e is void in a function called as "run_target || ...",
+# and a copy of the seeds that failed unseen would leave the fuzzer an empty corpus.
 run_target() {
     target=$1
     binary="$build/fuzz/ellittico_fuzz_$target"
     seeds="$source_dir/corpus/$target"
+    corpus="$corpora/$target"
+    log="$work/$target.log"
+    # First, so that a failure below leaves no earlier run's log to pass for this one's; and a new
+    # file, so that a run still writing to the old one cannot mix into it.
+    rm -f "$log" || return 1
     [ -x "$binary" ] || { echo "error: $binary is not built" >&2; return 1; }
     if [ "$fresh" -eq 1 ]; then
-        corpus="$corpora/$target"
-        rm -rf "$corpus"
-        mkdir -p "$corpus"
-        cp "$seeds"/* "$corpus"/
+        rm -rf "$corpus" || return 1
+        mkdir -p "$corpus" || return 1
+        cp "$seeds"/* "$corpus"/ || return 1
         set -- "$corpus"
     else
-        corpus="$corpora/$target"
-        mkdir -p "$corpus"
+        mkdir -p "$corpus" || return 1
         set -- "$corpus" "$seeds" # libFuzzer writes new entries to the first folder only
     fi
-    mkdir -p "$work/artifacts"
+    mkdir -p "$work/artifacts" || return 1
     case "$target" in
     format) options="-max_len=64" ;; # eight doubles; more add time, not coverage
     *) options="-dict=$source_dir/fuzz.dict" ;;
     esac
-    log="$work/$target.log"
-    rm -f "$log" # a new file: a run still writing to the old one cannot mix into it
-    touch "$work/$target.started" # to tell this run's findings from earlier ones
+    touch "$work/$target.started" || return 1 # to tell this run's findings from earlier ones
     # shellcheck disable=SC2086
     "$binary" -max_total_time="$seconds" -timeout=10 -print_final_stats=1 \
         -artifact_prefix="$work/artifacts/$target-" $options "$@" >"$log" 2>&1
@@ -73,6 +76,10 @@ report() {
     target=$1
     status=$2
     log="$work/$target.log"
+    if [ ! -f "$log" ]; then
+        echo "fuzz $target: FAILED (exit $status) before the fuzzer ran" >&2
+        return 1
+    fi
     executions=$(LC_ALL=C sed -n 's/^stat::number_of_executed_units: *//p' "$log" | tail -n 1)
     done_line=$(grep -a -E '^#[0-9]+[[:space:]]+DONE' "$log" | tail -n 1)
     cov=$(printf '%s\n' "$done_line" | sed -n 's/.* cov: \([0-9]*\).*/\1/p')
