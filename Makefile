@@ -2,7 +2,8 @@
 PRESET ?= dev
 BUILD  := build/$(PRESET)
 
-.PHONY: all deps configure build test test-dev test-asan format format-check run bench assets screenshot package clean
+.PHONY: all deps configure build test test-dev test-asan test-package format format-check run bench assets screenshot
+.PHONY: package clean
 .PHONY: fuzz fuzz-build test-fuzz
 
 all: build
@@ -18,7 +19,7 @@ build: configure
 
 # The formatting, then every test twice: the normal build, then under AddressSanitizer and
 # UndefinedBehaviorSanitizer.
-test: format-check test-dev test-asan test-fuzz
+test: format-check test-dev test-asan test-fuzz test-package
 
 format-check: deps
 	@tools/check_format.sh
@@ -77,6 +78,10 @@ package: deps
 	cmake --build --preset release
 	cd build/release && cpack
 	@ls build/release/*.deb
+
+# The package exactly as users build it, held to Debian's policy and hardening.
+test-package: package
+	cmake -DBUILD_DIR=build/release -P tests/packaging/check_release_package.cmake
 
 clean:
 	rm -rf build

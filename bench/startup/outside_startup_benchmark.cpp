@@ -446,7 +446,10 @@ private:
         if (end == number.c_str() || *end != '\n' || parsed < 0 || parsed > 65535)
             fail("Xvfb gave no display number: '%s'", number.c_str());
         m_displayNumber = static_cast<int>(parsed);
-        m_displayName = ":" + std::to_string(m_displayNumber);
+        // Not ":" + std::to_string(...) nor an assignment of ":": at -O3 GCC 12 warns falsely that
+        // the copy may overlap (a known false -Wrestrict of its string code).
+        m_displayName.assign(1, ':');
+        m_displayName += std::to_string(m_displayNumber);
     }
 
     void connect() {

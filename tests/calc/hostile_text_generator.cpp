@@ -8,11 +8,21 @@
 #include <bit>
 #include <charconv>
 #include <cmath>
+#include <initializer_list>
 #include <string_view>
 
 namespace {
 
 constexpr std::size_t megabyte = 1 << 20;
+
+// Pieces appended in turn rather than joined with operator+, about which GCC 12 warns falsely at
+// -O3 (a known false -Wrestrict of its string code).
+[[nodiscard]] std::string joined(std::initializer_list<std::string_view> pieces) {
+    std::string text;
+    for (const std::string_view piece : pieces)
+        text += piece;
+    return text;
+}
 
 // clang-format off
 // Written with a point; localised before use.
@@ -226,11 +236,11 @@ std::string HostileTextGenerator::attenuationText() {
 std::string HostileTextGenerator::hugeText(std::size_t kind) {
     switch (kind % hugeKinds) {
     case 0: // far beyond the largest double
-        return "9" + digits(megabyte - 1);
+        return joined({"9", digits(megabyte - 1)});
     case 1: // far below the smallest one
-        return "0" + m_separator + std::string(megabyte, '0') + "1";
+        return joined({"0", m_separator, std::string(megabyte, '0'), "1"});
     case 2:
-        return std::string(megabyte / 2, ' ') + "50" + std::string(megabyte / 2, '\t');
+        return joined({std::string(megabyte / 2, ' '), "50", std::string(megabyte / 2, '\t')});
     case 3: {
         std::string text(megabyte, '\0');
         for (char& c : text)
@@ -238,10 +248,10 @@ std::string HostileTextGenerator::hugeText(std::size_t kind) {
         return text;
     }
     case 4: // an ordinary value spelt with a megabyte of zeros
-        return "5" + std::string(megabyte, '0') + "e-" + std::to_string(megabyte);
+        return joined({"5", std::string(megabyte, '0'), "e-", std::to_string(megabyte)});
     case 5:
-        return "1" + m_separator + digits(megabyte);
+        return joined({"1", m_separator, digits(megabyte)});
     default: // one blank inside spoils it
-        return digits(megabyte / 2) + " " + digits(megabyte / 2);
+        return joined({digits(megabyte / 2), " ", digits(megabyte / 2)});
     }
 }

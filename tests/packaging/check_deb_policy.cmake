@@ -1,5 +1,5 @@
-# Holds the .deb that deb_package_contents built to Debian policy, as lintian reads it: any error
-# or warning fails, the informational tags are only shown. The package's version must also be the
+# Holds a .deb to Debian policy, as lintian reads it: any error or warning fails; the informational
+# tags are only shown, unless ANY_TAG_FAILS is set (the package as users build it must have none). The package's version must also be the
 # newest one its changelog gives, or the changelog would describe some other release.
 file(GLOB debs ${WORK_DIR}/*.deb)
 list(LENGTH debs n)
@@ -11,7 +11,11 @@ endif()
 execute_process(
     COMMAND ${LINTIAN} --allow-root --fail-on error,warning --display-info --tag-display-limit 0 ${debs}
     RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE out)
-if(NOT rc EQUAL 0 OR "\n${out}" MATCHES "\n[EW]: ")
+set(failing "EW")
+if(ANY_TAG_FAILS)
+    set(failing "EWIXP")
+endif()
+if(NOT rc EQUAL 0 OR "\n${out}" MATCHES "\n[${failing}]: ")
     message(FATAL_ERROR "lintian finds fault with ${debs} (exit ${rc}):\n${out}")
 endif()
 message(STATUS "lintian passes ${debs}:\n${out}")

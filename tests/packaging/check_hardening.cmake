@@ -1,0 +1,51 @@
+# Holds the program in a .deb to Debian's hardening: hardening-check must find every protection,
+# and the code must carry the markers -fcf-protection puts at the entry of each function.
+# Stack-clash protection leaves no trace hardening-check can always see, so "unknown" passes there.
+# A program is marked for control-flow protection only when every object it links is; where the
+# C library's start files are not (Debian 12's), the linker cannot mark it, and the markers in the
+# code are what is checked.
+#   cmake -DDEB=path.deb -DWORK_DIR=dir -DPROGRAM_NAME=name -DCOMPILER=c++ -P check_hardening.cmake
+find_program(HARDENING_CHECK hardening-check REQUIRED)
+find_program(DPKG_DEB dpkg-deb REQUIRED)
+find_program(OBJDUMP objdump REQUIRED)
+find_program(READELF readelf REQUIRED)
+
+file(REMOVE_RECURSE ${WORK_DIR})
+execute_process(COMMAND ${DPKG_DEB} -x ${DEB} ${WORK_DIR} RESULT_VARIABLE rc)
+if(NOT rc EQUAL 0)
+    message(FATAL_ERROR "dpkg-deb cannot unpack ${DEB}")
+endif()
+set(program ${WORK_DIR}/usr/bin/${PROGRAM_NAME})
+
+execute_process(COMMAND ${HARDENING_CHECK} ${program} OUTPUT_VARIABLE report ERROR_VARIABLE report)
+message(STATUS "${report}")
+
+function(require_line name accepted)
+    string(REGEX MATCH "\n ${name}: ([^\n]*)" _ "${report}")
+    if(NOT CMAKE_MATCH_1 MATCHES "^(${accepted})")
+        message(FATAL_ERROR "hardening-check: ${name}: '${CMAKE_MATCH_1}'")
+    endif()
+endfunction()
+foreach(name "Position Independent Executable" "Stack protected" "Fortify Source functions"
+        "Read-only relocations" "Immediate binding")
+    require_line("${name}" "yes")
+endforeach()
+require_line("Stack clash protection" "yes|unknown")
+
+execute_process(COMMAND ${COMPILER} -print-file-name=Scrt1.o
+    OUTPUT_VARIABLE start_file OUTPUT_STRIP_TRAILING_WHITESPACE)
+execute_process(COMMAND ${READELF} -n ${start_file} OUTPUT_VARIABLE start_notes)
+if(start_notes MATCHES "IBT")
+    require_line("Control flow integrity" "yes")
+else()
+    execute_process(COMMAND ${OBJDUMP} -d --no-show-raw-insn ${program}
+        OUTPUT_VARIABLE code RESULT_VARIABLE rc)
+    string(REGEX MATCHALL "endbr64" markers "${code}")
+    list(LENGTH markers count)
+    # Qt's generated code and ours: well over a thousand functions.
+    if(NOT rc EQUAL 0 OR count LESS 100)
+        message(FATAL_ERROR "the program has ${count} control-flow markers: built without -fcf-protection?")
+    endif()
+    message(STATUS "${start_file} is not marked for control-flow protection, so the program cannot be; "
+        "its code carries ${count} markers")
+endif()
