@@ -1,0 +1,72 @@
+#!/bin/sh
+# Builds a static qtbase for another platform from Debian's own qt6-base source, once, into a cache
+# outside the build tree, and prints where it is installed. The cache is keyed by Qt's version, the
+# configure options and the compiler, so a changed line or compiler builds anew and an unchanged
+# one takes no time.
+#   tools/cross/build_qt.sh windows|wasm
+set -eu
+
+target=$1
+here=$(cd "$(dirname "$0")" && pwd)
+top=$(cd "$here/../.." && pwd)
+options_file="$here/qt_$target.options"
+[ -f "$options_file" ] || { echo "error: no Qt options for '$target'" >&2; exit 1; }
+
+cache=${ELLITTICO_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/ellittico}
+jobs=${JOBS:-$(nproc)}
+
+# The version the Linux build uses, so that both builds run the same Qt.
+version=$(dpkg-query -W -f='${source:Version}' qt6-base-dev)
+
+case $target in
+windows)
+    toolchain="$top/cmake/toolchains/mingw_w64_x86_64.cmake"
+    compiler_id=$(x86_64-w64-mingw32-g++-posix --version | head -n 1)
+    platform_args="-xplatform win32-g++"
+    ;;
+wasm)
+    toolchain=/usr/share/emscripten/cmake/Modules/Platform/Emscripten.cmake
+    compiler_id=$(emcc --version 2>/dev/null | head -n 1)
+    platform_args="-platform wasm-emscripten"
+    ;;
+*)
+    echo "error: unknown target '$target'" >&2
+    exit 1
+    ;;
+esac
+
+key=$(printf '%s\n' "$version" "$compiler_id" "$platform_args" "$(cat "$options_file")" "$(cat "$toolchain")" |
+    sha256sum | cut -c1-16)
+prefix="$cache/qt-$target-$key"
+if [ -f "$prefix/.complete" ]; then
+    echo "$prefix"
+    exit 0
+fi
+
+# Debian's source, with Debian's patches applied, unpacked once per version.
+src="$cache/src/qt6-base-$version"
+if [ ! -f "$src/.complete" ]; then
+    "$here/ensure_deb_src.sh" >&2
+    mkdir -p "$cache/src/download"
+    (cd "$cache/src/download" && apt-get source --download-only "qt6-base=$version" >&2)
+    rm -rf "$src"
+    dpkg-source --no-check -x "$cache/src/download/qt6-base_$(echo "$version" | sed 's/^[0-9]*://').dsc" "$src" >&2
+    touch "$src/.complete"
+fi
+
+work="$cache/work/qt-$target-$key"
+rm -rf "$work" "$prefix"
+mkdir -p "$work"
+echo "Building Qt $version for $target into $prefix (once; $jobs jobs)" >&2
+# shellcheck disable=SC2046,SC2086
+(cd "$work" && "$src/configure" -prefix "$prefix" $platform_args -qt-host-path /usr \
+    $(grep -v '^#' "$options_file") \
+    -- -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
+    >"$work/configure.log" 2>&1) || { tail -n 40 "$work/configure.log" >&2; exit 1; }
+(cd "$work" && cmake --build . --parallel "$jobs" >"$work/build.log" 2>&1) ||
+    { grep -B2 -A8 -m 5 'error' "$work/build.log" >&2; exit 1; }
+(cd "$work" && cmake --install . >"$work/install.log" 2>&1) || { tail -n 40 "$work/install.log" >&2; exit 1; }
+cp "$options_file" "$prefix/configure.options"
+touch "$prefix/.complete"
+rm -rf "$work"
+echo "$prefix"
