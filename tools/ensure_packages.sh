@@ -2,7 +2,7 @@
 # Installs the Debian packages the build, the tests and the tools need; quick when all are there.
 set -eu
 
-packages="cmake ninja-build g++ clang-format qt6-base-dev libgtest-dev libbenchmark-dev xvfb xauth fonts-dejavu-core desktop-file-utils appstream dpkg-dev file fonts-dejavu-extra fonts-liberation2 lintian groff-base clang libclang-rt-14-dev libx11-dev libxdamage-dev libxfixes-dev libxcb1-dev"
+packages="cmake ninja-build g++ clang-format qt6-base-dev libgtest-dev libbenchmark-dev xvfb xauth fonts-dejavu-core desktop-file-utils appstream dpkg-dev file fonts-dejavu-extra fonts-liberation2 lintian groff-base clang libclang-rt-14-dev libx11-dev x11-utils openbox libxdamage-dev libxfixes-dev libxcb1-dev"
 
 missing=""
 for p in $packages; do

@@ -1,48 +1,10 @@
 #include "widget_test_fixture.h"
+#include "x11_window_properties.h"
 
 #include "ui/forms/form_message_box.h"
 #include "ui/forms/forms_application.h"
 
-#include <QGuiApplication>
-
-#include <cstdint>
-#include <cstdlib>
-#include <cstring>
 #include <memory>
-#include <xcb/xcb.h>
-
-namespace {
-
-struct FreeReply {
-    void operator()(void* reply) const { std::free(reply); }
-};
-
-// A text property of the window as the X server holds it, which is what a window manager and a
-// task bar show; null if the window or the property is missing.
-QString windowProperty(const QWidget& window, const char* name) {
-    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    if (!x11 || !x11->connection())
-        return {};
-    xcb_connection_t* connection = x11->connection();
-    const std::unique_ptr<xcb_intern_atom_reply_t, FreeReply> atom(xcb_intern_atom_reply(
-        connection,
-        xcb_intern_atom(connection, 1, static_cast<std::uint16_t>(std::strlen(name)), name),
-        nullptr));
-    if (!atom || atom->atom == XCB_ATOM_NONE)
-        return {};
-    const std::unique_ptr<xcb_get_property_reply_t, FreeReply> property(xcb_get_property_reply(
-        connection,
-        xcb_get_property(connection, 0, static_cast<xcb_window_t>(window.winId()), atom->atom,
-                         XCB_GET_PROPERTY_TYPE_ANY, 0, 1024),
-        nullptr));
-    if (!property || property->type == XCB_ATOM_NONE)
-        return {};
-    // WM_NAME is Latin-1 by ICCCM, _NET_WM_NAME UTF-8; the titles here read the same in both.
-    return QString::fromUtf8(static_cast<const char*>(xcb_get_property_value(property.get())),
-                             xcb_get_property_value_length(property.get()));
-}
-
-} // namespace
 
 // What the title bars show, read from the X server: each window's caption alone, with nothing of
 // the program's appended. Runs on the xcb platform, under a display server of its own.
@@ -101,8 +63,8 @@ void WindowTitlesTest::titleBarShowsTheCaptionAlone() {
     QVERIFY(QTest::qWaitForWindowExposed(shown));
 
     QCOMPARE(shown->windowTitle(), title);
-    QTRY_COMPARE(windowProperty(*shown, "_NET_WM_NAME"), title);
-    QCOMPARE(windowProperty(*shown, "WM_NAME"), title);
+    QTRY_COMPARE(ui::test::windowTextProperty(*shown, "_NET_WM_NAME"), title);
+    QCOMPARE(ui::test::windowTextProperty(*shown, "WM_NAME"), title);
 }
 
 ELLITTICO_UI_TEST_MAIN_ON(WindowTitlesTest, "xcb")

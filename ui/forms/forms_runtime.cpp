@@ -64,6 +64,9 @@ void showModeless(QWidget& window, const QRect& storedGeometry) {
         window.setWindowState(Qt::WindowNoState);
         window.setGeometry(storedGeometry);
         window.show();
+    } else if (window.isMinimized()) {
+        // Back as it was before it was minimised, maximised or not; raising alone leaves it iconic.
+        window.setWindowState(window.windowState() & ~Qt::WindowMinimized);
     }
     window.raise();
     window.activateWindow();

@@ -61,8 +61,8 @@ void showInformation(QWidget* owner, const QString& text);
 void showError(QWidget* owner, const QString& text);
 
 // Shows a window without owner or modality and returns at once. A window that is not loaded (never
-// shown, or closed since) comes up with its stored place and size; an open one becomes the active
-// window.
+// shown, or closed since) comes up with its stored place and size; an open one comes back from
+// minimised, if it is, and becomes the active window.
 void showModeless(QWidget& window, const QRect& storedGeometry);
 
 // Ends the program at once: every window goes away without a close event, and the event loop

@@ -1,0 +1,24 @@
+#!/bin/sh
+# Runs a test program on a display server of its own with openbox managing its windows, as on a
+# desktop: minimising, restoring and activating are the window manager's to carry out.
+#   run_under_window_manager.sh program [arguments...]
+set -eu
+if [ -z "${ELLITTICO_UNDER_WINDOW_MANAGER:-}" ]; then
+    ELLITTICO_UNDER_WINDOW_MANAGER=1 exec xvfb-run --auto-servernum \
+        "--server-args=-screen 0 1280x1024x24 -nolisten tcp" "$0" "$@"
+fi
+
+openbox --sm-disable >/dev/null 2>&1 &
+manager=$!
+trap 'kill "$manager" 2>/dev/null || true' EXIT
+# A window manager announces itself on the root window once it manages.
+tries=0
+until xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; do
+    tries=$((tries + 1))
+    if [ "$tries" -gt 100 ] || ! kill -0 "$manager" 2>/dev/null; then
+        echo "openbox did not start on $DISPLAY" >&2
+        exit 1
+    fi
+    sleep 0.05
+done
+"$@"
