@@ -4,6 +4,7 @@
 
 #include <QFontDatabase>
 #include <QFontMetrics>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QScreen>
 #include <QSignalSpy>
@@ -47,6 +48,8 @@ private slots:
     void unhandledFailureIsReportedThenEnds();
     void boxIsWideEnoughForItsWholeTitle_data();
     void boxIsWideEnoughForItsWholeTitle();
+    void heldKeyAnswersTheBoxOnce_data();
+    void heldKeyAnswersTheBoxOnce();
 };
 
 void FormsRuntimeTest::writtenTextIsHeldExactly_data() {
@@ -143,6 +146,52 @@ void FormsRuntimeTest::boxIsWideEnoughForItsWholeTitle() {
                  QStringLiteral("%1 wide for a title of %2").arg(box.size.width()).arg(titleText)));
     QVERIFY(box.size.width() <= window.screen()->availableGeometry().width());
     QVERIFY(box.wholeTextShows);
+}
+
+void FormsRuntimeTest::heldKeyAnswersTheBoxOnce_data() {
+    QTest::addColumn<int>("key");
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+    QTest::newRow("Enter") << int(Qt::Key_Return) << Qt::KeyboardModifiers(Qt::NoModifier);
+    QTest::newRow("keypad Enter") << int(Qt::Key_Enter)
+                                  << Qt::KeyboardModifiers(Qt::KeypadModifier);
+    QTest::newRow("Space") << int(Qt::Key_Space) << Qt::KeyboardModifiers(Qt::NoModifier);
+}
+
+// A key held down since the press that opened the box (on "Calcola", say) goes on repeating into
+// it: the repeats must not answer it before the user has read it; the next press does.
+void FormsRuntimeTest::heldKeyAnswersTheBoxOnce() {
+    QFETCH(int, key);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+
+    ui::MainWindow window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    bool focused = false;
+    bool openAfterRepeats = false;
+    bool closedByPress = false;
+    const ui::test::ModalBoxAnswerer boxes([&](QMessageBox& box) {
+        // Where the user's keys go: the focus, OK's once the box is active.
+        box.activateWindow();
+        focused = QTest::qWaitFor([&box] { return box.isActiveWindow() && box.focusWidget(); });
+        if (!focused)
+            return;
+        QWidget* target = box.focusWidget();
+        for (int repeat = 0; repeat < 5; ++repeat) {
+            for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+                QKeyEvent held(type, key, modifiers, QString(), true);
+                QApplication::sendEvent(target, &held);
+            }
+        }
+        openAfterRepeats = box.isVisible();
+        QTest::keyClick(target, static_cast<Qt::Key>(key), modifiers);
+        closedByPress = !box.isVisible();
+    });
+    ui::forms::showError(&window, QStringLiteral("Overflow"));
+
+    QCOMPARE(boxes.seen().size(), 1);
+    QVERIFY(focused);
+    QVERIFY(openAfterRepeats);
+    QVERIFY(closedByPress);
 }
 
 ELLITTICO_UI_TEST_MAIN(FormsRuntimeTest)

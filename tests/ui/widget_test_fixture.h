@@ -27,6 +27,7 @@
 
 #include <functional>
 #include <memory>
+#include <utility>
 
 namespace ui::test {
 
@@ -45,10 +46,14 @@ inline const char* const expectedBoxProperty = "ellittico_test_expected";
 
 // While it lives, every modal message box that opens is expected: it is recorded and closed with
 // its OK button. A test that expects a box checks seen(); one that expects none checks that seen()
-// is empty.
+// is empty. A test that acts on the box itself does so in beforeAnswer; a box it closes there is
+// not answered again.
 class ModalBoxAnswerer final : public QObject {
 public:
-    ModalBoxAnswerer() { qApp->installEventFilter(this); }
+    explicit ModalBoxAnswerer(std::function<void(QMessageBox&)> beforeAnswer = {})
+        : m_beforeAnswer(std::move(beforeAnswer)) {
+        qApp->installEventFilter(this);
+    }
 
     [[nodiscard]] const QList<SeenBox>& seen() const { return m_seen; }
 
@@ -73,12 +78,17 @@ private:
             (label->wordWrap() || label->width() >= label->sizeHint().width());
         m_seen.append({box.windowTitle(), box.text(), box.icon(), box.standardButtons(),
                        box.windowModality(), box.parentWidget(), box.size(), wholeTextShows});
+        if (m_beforeAnswer)
+            m_beforeAnswer(box);
+        if (!box.isVisible())
+            return;
         if (QAbstractButton* ok = box.button(QMessageBox::Ok))
             ok->click();
         else
             box.reject();
     }
 
+    std::function<void(QMessageBox&)> m_beforeAnswer;
     QList<SeenBox> m_seen;
 };
 

@@ -1,8 +1,10 @@
 #include "ui/forms/form_message_box.h"
 
+#include <QAbstractButton>
 #include <QEvent>
 #include <QFontDatabase>
 #include <QFontMetrics>
+#include <QKeyEvent>
 #include <QLayout>
 #include <QScreen>
 
@@ -22,6 +24,18 @@ FormMessageBox::FormMessageBox(QMessageBox::Icon icon, const QString& title, con
                                QWidget* owner)
     : QMessageBox(icon, title, text, QMessageBox::Ok, owner) {
     setWindowModality(Qt::ApplicationModal);
+    // Keys go to the focused button first, and to the box when no button takes them.
+    installEventFilter(this);
+    for (QAbstractButton* answer : buttons())
+        answer->installEventFilter(this);
+}
+
+bool FormMessageBox::eventFilter(QObject* watched, QEvent* event) {
+    const QEvent::Type type = event->type();
+    if ((type == QEvent::KeyPress || type == QEvent::KeyRelease) &&
+        static_cast<const QKeyEvent*>(event)->isAutoRepeat())
+        return true;
+    return QMessageBox::eventFilter(watched, event);
 }
 
 int FormMessageBox::titleBarWidth() const {

@@ -5,7 +5,9 @@
 namespace ui::forms {
 
 // A message box of the forms: one OK button, modal to the whole program, and never narrower than
-// a title bar needs to show its whole title. Qt sizes a box for its text, with room for a title
+// a title bar needs to show its whole title. Like a command button, it answers the first press of
+// a held key and not its repeats: a key still held from the press that opened the box would
+// otherwise close it before it could be read. Qt sizes a box for its text, with room for a title
 // only slightly wider than the title's own text, so the window manager would cut the title short.
 class FormMessageBox final : public QMessageBox {
 public:
@@ -18,6 +20,7 @@ public:
 
 protected:
     bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
 private:
