@@ -3,20 +3,14 @@
 #include "ui/main_window.h"
 #include "ui/program_facts.h"
 #include "ui/program_identity.h"
-
-#include <cstdio>
-#include <cstdlib>
+#include "ui/run_time_errors.h"
 
 int main(int argc, char* argv[]) {
-    // Qt would abort here, with advice to reinstall the program.
-    if (!ui::forms::displayIsNamed(argc, argv)) {
-        const QByteArray message =
-            ui::forms::noDisplayMessage(QString::fromLatin1(ui::programName)).toLocal8Bit();
-        std::fprintf(stderr, "%s\n", message.constData());
-        return EXIT_FAILURE;
-    }
-
+    // Where no display server answers, Qt would abort here with advice to reinstall the program.
+    ui::forms::PlatformStartGuard platformStart(ui::noDisplayText(
+        QString::fromLatin1(ui::programName), ui::forms::displaySettings(argc, argv)));
     ui::forms::FormsApplication application(argc, argv);
+    platformStart.release();
     ui::setProgramIdentity(application);
 
     ui::MainWindow form1;

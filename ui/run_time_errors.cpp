@@ -1,5 +1,9 @@
 #include "ui/run_time_errors.h"
 
+#include <QStringList>
+
+#include <algorithm>
+
 namespace ui {
 
 QString runTimeErrorText(calc::CalculationFailure failure) {
@@ -14,6 +18,29 @@ QString runTimeErrorText(calc::CalculationFailure failure) {
         break;
     }
     return {};
+}
+
+QString noDisplayText(const QString& program, const QList<forms::DisplaySetting>& settings) {
+    const QString advice = QStringLiteral("avviare il programma da una sessione grafica, oppure "
+                                          "impostare DISPLAY (per esempio DISPLAY=:0)");
+    QStringList tried;
+    for (const forms::DisplaySetting& setting : settings) {
+        if (setting.value.isEmpty())
+            tried << QStringLiteral("%1 non impostata").arg(setting.name);
+        else if (setting.name.startsWith(QLatin1Char('-')))
+            tried << QStringLiteral("%1 %2").arg(setting.name, setting.value);
+        else
+            tried << QStringLiteral("%1=%2").arg(setting.name, setting.value);
+    }
+    const bool nothingNamed =
+        std::all_of(settings.cbegin(), settings.cend(),
+                    [](const auto& setting) { return setting.value.isEmpty(); });
+    if (nothingNamed)
+        return QStringLiteral("%1: nessuno schermo grafico a disposizione, DISPLAY e "
+                              "WAYLAND_DISPLAY non sono impostate: %2")
+            .arg(program, advice);
+    return QStringLiteral("%1: impossibile raggiungere lo schermo grafico (%2): %3")
+        .arg(program, tried.join(QLatin1String(", ")), advice);
 }
 
 } // namespace ui

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "calc/calculation_failure.h"
+#include "ui/forms/display_environment.h"
 
 #include <QString>
 
@@ -8,5 +9,10 @@ namespace ui {
 
 // The message a failed calculation is reported with, as the run time words it; empty for None.
 [[nodiscard]] QString runTimeErrorText(calc::CalculationFailure failure);
+
+// The one line with which the program stops when it reaches no display server: what it was told
+// to use, and what the user can do.
+[[nodiscard]] QString noDisplayText(const QString& program,
+                                    const QList<forms::DisplaySetting>& settings);
 
 } // namespace ui

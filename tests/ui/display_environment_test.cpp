@@ -1,4 +1,5 @@
 #include "ui/forms/display_environment.h"
+#include "ui/run_time_errors.h"
 
 #include <QByteArray>
 #include <QList>
@@ -7,6 +8,8 @@
 
 #include <vector>
 
+using ui::forms::DisplaySetting;
+
 namespace {
 
 const QList<const char*> variables{"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM",
@@ -14,18 +17,30 @@ const QList<const char*> variables{"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFOR
 
 } // namespace
 
-// Whether the program goes on to make its windows or stops with a line of its own, by the
-// environment and the arguments it starts with. Needs no application object: the question comes
-// before there is one.
+Q_DECLARE_METATYPE(QList<DisplaySetting>)
+
+namespace QTest {
+template <> char* toString(const QList<DisplaySetting>& settings) {
+    QStringList texts;
+    for (const DisplaySetting& setting : settings)
+        texts << setting.name + QLatin1Char('=') + setting.value;
+    return qstrdup(qPrintable(texts.join(QLatin1String("; "))));
+}
+} // namespace QTest
+
+// What the program was told about where to show its windows, read from its environment and its
+// arguments before there is an application object, and the line it stops with when that display
+// answers nobody (the stop itself is checked on the real program by check_no_display.cmake).
 class DisplayEnvironmentTest final : public QObject {
     Q_OBJECT
 
 private slots:
     void init();
     void cleanup();
-    void displayIsNamed_data();
-    void displayIsNamed();
-    void messageSaysWhatIsMissingAndWhatToDo();
+    void settingsAreReadAsGiven_data();
+    void settingsAreReadAsGiven();
+    void lineNamesWhatWasTried_data();
+    void lineNamesWhatWasTried();
 
 private:
     QList<QByteArray> m_saved;
@@ -51,35 +66,37 @@ void DisplayEnvironmentTest::cleanup() {
     }
 }
 
-void DisplayEnvironmentTest::displayIsNamed_data() {
+void DisplayEnvironmentTest::settingsAreReadAsGiven_data() {
     QTest::addColumn<QStringList>("environment"); // NAME=value; the rest unset
     QTest::addColumn<QStringList>("arguments");   // after the program's name
-    QTest::addColumn<bool>("named");
+    QTest::addColumn<QList<DisplaySetting>>("settings");
 
-    QTest::newRow("nothing") << QStringList{} << QStringList{} << false;
-    QTest::newRow("empty DISPLAY") << QStringList{"DISPLAY="} << QStringList{} << false;
-    QTest::newRow("empty platform") << QStringList{"QT_QPA_PLATFORM="} << QStringList{} << false;
-    QTest::newRow("a terminal session")
-        << QStringList{"XDG_SESSION_TYPE=tty"} << QStringList{} << false;
-    QTest::newRow("other arguments") << QStringList{} << QStringList{"-reverse", "file"} << false;
+    const DisplaySetting noDisplay{"DISPLAY", ""};
+    const DisplaySetting noWayland{"WAYLAND_DISPLAY", ""};
+    QTest::newRow("nothing") << QStringList{} << QStringList{}
+                             << QList<DisplaySetting>{noDisplay, noWayland};
+    QTest::newRow("empty platform") << QStringList{"QT_QPA_PLATFORM="} << QStringList{}
+                                    << QList<DisplaySetting>{noDisplay, noWayland};
+    QTest::newRow("other arguments") << QStringList{} << QStringList{"-reverse", "file"}
+                                     << QList<DisplaySetting>{noDisplay, noWayland};
     QTest::newRow("-platform without a value")
-        << QStringList{} << QStringList{"-platform"} << false;
-    QTest::newRow("X11") << QStringList{"DISPLAY=:0"} << QStringList{} << true;
-    QTest::newRow("Wayland") << QStringList{"WAYLAND_DISPLAY=wayland-0"} << QStringList{} << true;
-    QTest::newRow("Wayland session")
-        << QStringList{"XDG_SESSION_TYPE=wayland"} << QStringList{} << true;
-    QTest::newRow("offscreen") << QStringList{"QT_QPA_PLATFORM=offscreen"} << QStringList{} << true;
+        << QStringList{} << QStringList{"-platform"} << QList<DisplaySetting>{noDisplay, noWayland};
+    QTest::newRow("X11") << QStringList{"DISPLAY=:97"} << QStringList{}
+                         << QList<DisplaySetting>{{"DISPLAY", ":97"}, noWayland};
+    QTest::newRow("Wayland") << QStringList{"WAYLAND_DISPLAY=wayland-9"} << QStringList{}
+                             << QList<DisplaySetting>{noDisplay, {"WAYLAND_DISPLAY", "wayland-9"}};
     QTest::newRow("xcb by the environment")
-        << QStringList{"QT_QPA_PLATFORM=xcb"} << QStringList{} << true;
-    QTest::newRow("-platform") << QStringList{} << QStringList{"-platform", "offscreen"} << true;
-    QTest::newRow("--platform") << QStringList{} << QStringList{"--platform", "wayland"} << true;
-    QTest::newRow("-display") << QStringList{} << QStringList{"-display", ":1"} << true;
+        << QStringList{"QT_QPA_PLATFORM=xcb"} << QStringList{}
+        << QList<DisplaySetting>{noDisplay, noWayland, {"QT_QPA_PLATFORM", "xcb"}};
+    QTest::newRow("--platform and -display")
+        << QStringList{} << QStringList{"--platform", "xcb", "-display", ":5"}
+        << QList<DisplaySetting>{noDisplay, noWayland, {"-platform", "xcb"}, {"-display", ":5"}};
 }
 
-void DisplayEnvironmentTest::displayIsNamed() {
+void DisplayEnvironmentTest::settingsAreReadAsGiven() {
     QFETCH(QStringList, environment);
     QFETCH(QStringList, arguments);
-    QFETCH(bool, named);
+    QFETCH(QList<DisplaySetting>, settings);
 
     for (const QString& setting : environment) {
         const qsizetype equals = setting.indexOf(QLatin1Char('='));
@@ -94,15 +111,39 @@ void DisplayEnvironmentTest::displayIsNamed() {
         argv.push_back(text.constData());
     argv.push_back(nullptr);
 
-    QCOMPARE(ui::forms::displayIsNamed(static_cast<int>(texts.size()), argv.data()), named);
+    QCOMPARE(ui::forms::displaySettings(static_cast<int>(texts.size()), argv.data()), settings);
 }
 
-void DisplayEnvironmentTest::messageSaysWhatIsMissingAndWhatToDo() {
-    const QString message = ui::forms::noDisplayMessage(QStringLiteral("ellittico"));
-    QVERIFY(message.startsWith(QLatin1String("ellittico: ")));
-    QVERIFY(!message.contains(QLatin1Char('\n')));
-    for (const char* part : {"DISPLAY", "WAYLAND_DISPLAY", "sessione grafica", "impostare"})
-        QVERIFY2(message.contains(QLatin1String(part)), part);
+void DisplayEnvironmentTest::lineNamesWhatWasTried_data() {
+    QTest::addColumn<QList<DisplaySetting>>("settings");
+    QTest::addColumn<QString>("line");
+
+    const QString advice = QStringLiteral("avviare il programma da una sessione grafica, oppure "
+                                          "impostare DISPLAY (per esempio DISPLAY=:0)");
+    QTest::newRow("nothing named")
+        << QList<DisplaySetting>{{"DISPLAY", ""}, {"WAYLAND_DISPLAY", ""}}
+        << "ellittico: nessuno schermo grafico a disposizione, DISPLAY e WAYLAND_DISPLAY non "
+           "sono impostate: " +
+               advice;
+    QTest::newRow("a display nobody answers")
+        << QList<DisplaySetting>{{"DISPLAY", ":97"}, {"WAYLAND_DISPLAY", ""}}
+        << "ellittico: impossibile raggiungere lo schermo grafico (DISPLAY=:97, WAYLAND_DISPLAY "
+           "non impostata): " +
+               advice;
+    QTest::newRow("a platform and a display argument")
+        << QList<DisplaySetting>{{"DISPLAY", ""},
+                                 {"WAYLAND_DISPLAY", "wayland-9"},
+                                 {"QT_QPA_PLATFORM", "xcb"},
+                                 {"-display", ":5"}}
+        << "ellittico: impossibile raggiungere lo schermo grafico (DISPLAY non impostata, "
+           "WAYLAND_DISPLAY=wayland-9, QT_QPA_PLATFORM=xcb, -display :5): " +
+               advice;
+}
+
+void DisplayEnvironmentTest::lineNamesWhatWasTried() {
+    QFETCH(QList<DisplaySetting>, settings);
+    QFETCH(QString, line);
+    QCOMPARE(ui::noDisplayText(QStringLiteral("ellittico"), settings), line);
 }
 
 QTEST_APPLESS_MAIN(DisplayEnvironmentTest)

@@ -1,16 +1,56 @@
 #pragma once
 
+#include <QByteArray>
+#include <QList>
 #include <QString>
+#include <QtGlobal>
 
 namespace ui::forms {
 
-// Whether the program has been told where to show its windows: a display server named by DISPLAY
-// or WAYLAND_DISPLAY, a Wayland session, a platform named by QT_QPA_PLATFORM, or a -platform or
-// -display argument. Without any, Qt aborts as the application object is made. Always so where
-// windows need no display server named.
-[[nodiscard]] bool displayIsNamed(int argc, const char* const* argv);
+// One setting that tells Qt where to show the windows, as the user gave it: an environment
+// variable ("DISPLAY") or an argument ("-display"), and its value, empty where it is not set.
+struct DisplaySetting {
+    QString name;
+    QString value;
 
-// The one line that tells the user why the program does not start, and what to do.
-[[nodiscard]] QString noDisplayMessage(const QString& program);
+    friend bool operator==(const DisplaySetting&, const DisplaySetting&) = default;
+};
+
+// What Qt reads to find a display server: DISPLAY and WAYLAND_DISPLAY always, set or not, then
+// QT_QPA_PLATFORM and the -platform and -display arguments, where given.
+[[nodiscard]] QList<DisplaySetting> displaySettings(int argc, const char* const* argv);
+
+// While it lives, the one fatal message Qt gives while the application object is made, that no
+// platform could be started (the display named answers nobody, or none is named), ends the
+// program with status 1 and the given line on standard error, instead of Qt's lines and an
+// abort. The other messages Qt gives meanwhile are passed on once the guard ends. Ended by
+// release() once the application object stands, or by its destruction.
+class PlatformStartGuard final {
+public:
+    explicit PlatformStartGuard(const QString& failureLine);
+    ~PlatformStartGuard();
+    PlatformStartGuard(const PlatformStartGuard&) = delete;
+    PlatformStartGuard& operator=(const PlatformStartGuard&) = delete;
+
+    void release();
+
+private:
+    struct HeldMessage {
+        QtMsgType type;
+        QByteArray file;
+        int line;
+        QByteArray function;
+        QByteArray category;
+        QString text;
+    };
+
+    static void handleMessage(QtMsgType type, const QMessageLogContext& context,
+                              const QString& text);
+
+    QByteArray m_failureLine;
+    QtMessageHandler m_previous = nullptr;
+    QList<HeldMessage> m_held;
+    bool m_active = false;
+};
 
 } // namespace ui::forms
