@@ -1,5 +1,7 @@
 # Holds the program in a .deb to Debian's hardening: hardening-check must find every protection,
 # and the code must carry the markers -fcf-protection puts at the entry of each function.
+# Fortification shows as a yes once one call is checked (the start-failure line's fprintf is);
+# copies of sizes only known at run time stay unchecked under any flags.
 # Stack-clash protection leaves no trace hardening-check can always see, so "unknown" passes there.
 # A program is marked for control-flow protection only when every object it links is; where the
 # C library's start files are not (Debian 12's), the linker cannot mark it, and the markers in the
@@ -22,8 +24,9 @@ message(STATUS "${report}")
 
 function(require_line name accepted)
     string(REGEX MATCH "\n ${name}: ([^\n]*)" _ "${report}")
-    if(NOT CMAKE_MATCH_1 MATCHES "^(${accepted})")
-        message(FATAL_ERROR "hardening-check: ${name}: '${CMAKE_MATCH_1}'")
+    set(found "${CMAKE_MATCH_1}")
+    if(NOT found MATCHES "^(${accepted})")
+        message(FATAL_ERROR "hardening-check: ${name}: '${found}'")
     endif()
 endfunction()
 foreach(name "Position Independent Executable" "Stack protected" "Fortify Source functions"

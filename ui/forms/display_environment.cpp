@@ -74,8 +74,7 @@ void PlatformStartGuard::handleMessage(QtMsgType type, const QMessageLogContext&
     // Making the application object, Qt gives a fatal message for one thing alone: no platform
     // plugin could start. Its lines before it say the same in other words.
     if (type == QtFatalMsg) {
-        std::fwrite(guard->m_failureLine.constData(), 1,
-                    static_cast<std::size_t>(guard->m_failureLine.size()), stderr);
+        std::fprintf(stderr, "%s", guard->m_failureLine.constData());
         std::fflush(stderr);
         std::_Exit(EXIT_FAILURE);
     }
