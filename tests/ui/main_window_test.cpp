@@ -209,8 +209,12 @@ void MainWindowTest::stoppedCalculationWritesWhatItGot() {
     setAttenuation(attenuation);
     type(box("Text12"), localised(impedance));
 
+    for (qsizetype i = 0; i < written.size(); ++i)
+        expected[i] = localised(written[i]);
+
     {
-        const ui::test::ModalBoxAnswerer boxes;
+        QStringList behindTheBox;
+        const ui::test::ModalBoxAnswerer boxes([&](QMessageBox&) { behindTheBox = outputTexts(); });
         pressCalcola();
 
         // A failure is named in an error box titled with the program's title; no row, no box.
@@ -222,11 +226,11 @@ void MainWindowTest::stoppedCalculationWritesWhatItGot() {
             QCOMPARE(seen.title, ui::MainWindow::title());
             QCOMPARE(seen.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
             QCOMPARE(seen.modality, Qt::ApplicationModal);
+            // What was computed before the failure is in its boxes while the user reads the box.
+            QCOMPARE(behindTheBox, expected);
         }
     }
 
-    for (qsizetype i = 0; i < written.size(); ++i)
-        expected[i] = localised(written[i]);
     QCOMPARE(outputTexts(), expected);
     QVERIFY(m_window->isVisible());
     QCOMPARE(box("Text1")->text(), localised(cutoff));
