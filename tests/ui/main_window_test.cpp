@@ -2,6 +2,7 @@
 #include "widget_test_fixture.h"
 
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QLocale>
 #include <QMenuBar>
@@ -323,23 +324,27 @@ void MainWindowTest::enterAndEscapeDoNothing() {
 void MainWindowTest::keysPressTheFocusedButton_data() {
     QTest::addColumn<int>("key");
     QTest::addColumn<int>("modifiers");
+    QTest::addColumn<int>("repeats"); // auto-repeated presses of a held key after the first
     QTest::addColumn<QString>("cutoff");
     QTest::addColumn<QString>("message"); // empty: the calculation fills the boxes
 
-    const auto press = [](const char* name, Qt::Key key, Qt::KeyboardModifiers modifiers) {
-        QTest::addRow("%s", name) << int(key) << int(modifiers) << "50"
+    const auto press = [](const char* name, Qt::Key key, Qt::KeyboardModifiers modifiers,
+                          int repeats = 0) {
+        QTest::addRow("%s", name) << int(key) << int(modifiers) << repeats << "50"
                                   << "";
-        QTest::addRow("%s, failing", name) << int(key) << int(modifiers) << "x"
+        QTest::addRow("%s, failing", name) << int(key) << int(modifiers) << repeats << "x"
                                            << messageOf(calc::CalculationFailure::TypeMismatch);
     };
     press("Enter", Qt::Key_Return, Qt::NoModifier);
     press("keypad Enter", Qt::Key_Enter, Qt::KeypadModifier);
     press("Space", Qt::Key_Space, Qt::NoModifier);
+    press("Enter held", Qt::Key_Return, Qt::NoModifier, 3);
 }
 
 void MainWindowTest::keysPressTheFocusedButton() {
     QFETCH(int, key);
     QFETCH(int, modifiers);
+    QFETCH(int, repeats);
     QFETCH(QString, cutoff);
     QFETCH(QString, message);
 
@@ -349,9 +354,16 @@ void MainWindowTest::keysPressTheFocusedButton() {
     QCOMPARE(QApplication::focusWidget(), calcola);
 
     const ui::test::ModalBoxAnswerer boxes;
-    QTest::keyClick(calcola, static_cast<Qt::Key>(key), Qt::KeyboardModifiers(modifiers));
+    const auto qtKey = static_cast<Qt::Key>(key);
+    const Qt::KeyboardModifiers keyModifiers(modifiers);
+    QTest::keyPress(calcola, qtKey, keyModifiers);
+    for (int repeat = 0; repeat < repeats; ++repeat) {
+        QKeyEvent held(QEvent::KeyPress, qtKey, keyModifiers, QString(), true);
+        QApplication::sendEvent(calcola, &held);
+    }
+    QTest::keyRelease(calcola, qtKey, keyModifiers);
 
-    // Pressed once: one box for a failure, and the handler ran to its end.
+    // Pressed once, even when held: one box for a failure, and the handler ran to its end.
     QCOMPARE(boxes.seen().size(), message.isEmpty() ? 0 : 1);
     if (message.isEmpty()) {
         QCOMPARE(box("Text8")->text(), localised(QStringLiteral("44.4")));
