@@ -44,6 +44,30 @@ struct SeenBox {
 
 inline const char* const expectedBoxProperty = "ellittico_test_expected";
 
+// Delivers the posted events, and those they post in turn, until a round delivers none: Qt posts
+// a message box's own layout request, on which it sizes the box again, only when that of the box's
+// button row has run.
+inline void runPostedEvents() {
+    class Counter final : public QObject {
+    public:
+        int delivered = 0;
+
+    protected:
+        bool eventFilter(QObject*, QEvent*) override {
+            ++delivered;
+            return false;
+        }
+    } counter;
+    qApp->installEventFilter(&counter);
+    for (int round = 0; round < 10; ++round) {
+        counter.delivered = 0;
+        QCoreApplication::sendPostedEvents();
+        if (counter.delivered == 0)
+            break;
+    }
+    qApp->removeEventFilter(&counter);
+}
+
 // While it lives, every modal message box that opens is expected: it is recorded and closed with
 // its OK button. A test that expects a box checks seen(); one that expects none checks that seen()
 // is empty. A test that acts on the box itself does so in beforeAnswer; a box it closes there is
@@ -63,6 +87,8 @@ protected:
         if (box && event->type() == QEvent::Show) {
             box->setProperty(expectedBoxProperty, true);
             QTimer::singleShot(0, this, [this, shown = QPointer<QMessageBox>(box)] {
+                // Measured as the user sees it, not as Qt first shows it.
+                runPostedEvents();
                 if (shown)
                     answer(*shown);
             });
