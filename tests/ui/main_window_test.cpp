@@ -1,6 +1,8 @@
 #include "calculation_cases.h"
 #include "widget_test_fixture.h"
 
+#include "ui/forms/form_colour.h"
+
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -51,6 +53,8 @@ private slots:
 
     void decimalSeparatorIsTheEnvironments();
     void startState();
+    void boxLooksAsItsRole_data();
+    void boxLooksAsItsRole();
     void calculationFillsTheBoxes_data();
     void calculationFillsTheBoxes();
     void stoppedCalculationWritesWhatItGot_data();
@@ -140,6 +144,37 @@ void MainWindowTest::startState() {
     for (int i = 0; i < combo()->count(); ++i)
         list << combo()->itemText(i);
     QCOMPARE(list, (QStringList{"35", "40", "45", "50", "55", "60", "65", "70"}));
+}
+
+void MainWindowTest::boxLooksAsItsRole_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("output"); // no border, on the active border's band; else an input
+    QTest::addColumn<bool>("bold");
+    QTest::addColumn<int>("alignment");
+
+    QTest::newRow("Text1") << "Text1" << false << false << int(Qt::AlignHCenter);
+    QTest::newRow("Text12") << "Text12" << false << false << int(Qt::AlignHCenter);
+    QTest::newRow("Text11") << "Text11" << true << false << int(Qt::AlignRight);
+    QTest::newRow("Text2") << "Text2" << true << true << int(Qt::AlignRight);
+    QTest::newRow("Text3") << "Text3" << true << true << int(Qt::AlignRight);
+    for (const char* name : {"Text4", "Text5", "Text6", "Text7", "Text8", "Text9", "Text10"})
+        QTest::newRow(name) << name << true << false << int(Qt::AlignLeft);
+}
+
+void MainWindowTest::boxLooksAsItsRole() {
+    QFETCH(QString, name);
+    QFETCH(bool, output);
+    QFETCH(bool, bold);
+    QFETCH(int, alignment);
+
+    const QLineEdit* shown = box(name);
+    const QColor field = QApplication::palette().color(QPalette::Base);
+    const QColor band =
+        ui::forms::systemColour(ui::forms::SystemColour::ActiveBorder, QApplication::palette());
+    QCOMPARE(shown->hasFrame(), !output);
+    QCOMPARE(shown->palette().color(QPalette::Base), output ? band : field);
+    QCOMPARE(shown->font().bold(), bold);
+    QCOMPARE(int(shown->alignment() & Qt::AlignHorizontal_Mask), alignment);
 }
 
 void MainWindowTest::calculationFillsTheBoxes_data() {
