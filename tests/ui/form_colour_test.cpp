@@ -73,6 +73,8 @@ void FormColourTest::windowFollowsAChangeOfScheme() {
     // Fixed colours stay as they are.
     const auto& banner = ui::test::child<QLabel>(window, QStringLiteral("Label6"));
     QCOMPARE(banner.palette().color(banner.foregroundRole()), QColor(0, 0, 255));
+    const auto& title = ui::test::child<QLabel>(window, QStringLiteral("Label7"));
+    QCOMPARE(title.palette().color(title.foregroundRole()), QColor(0, 128, 128));
 
     QApplication::setPalette(original);
     QCoreApplication::processEvents();
