@@ -1,6 +1,7 @@
 #include "widget_test_fixture.h"
 
 #include <QAction>
+#include <QImage>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -132,6 +133,10 @@ void MenuCommandsTest::coilChartWindowSettings() {
     QVERIFY(!chart->isModal());
     QCOMPARE(chart->windowTitle(), QStringLiteral("induttori"));
     QVERIFY(!chart->windowIcon().isNull());
+    // Its own icon, not the main window's that the application lends every other window.
+    const QImage::Format format = QImage::Format_ARGB32;
+    QCOMPARE(chart->windowIcon().pixmap(QSize(32, 32), 1.0).toImage().convertToFormat(format),
+             QImage(QStringLiteral(":/coil_window_icon-32.png")).convertToFormat(format));
     QCOMPARE(chart->geometry(), QRect(118, 124, 371, 533));
     QVERIFY(!chart->findChild<QMenuBar*>());
     QVERIFY(m_window->isEnabled());
