@@ -1,6 +1,7 @@
 #include "widget_test_fixture.h"
 
 #include "ui/forms/form_font.h"
+#include "ui/forms/forms_runtime.h"
 
 #include <QComboBox>
 #include <QFontDatabase>
@@ -191,27 +192,32 @@ void FormFontTest::faceAloneDrawsTheWindowAsItOpens() {
 
 void FormFontTest::boxTakesOtherFacesForACharacterItsFaceLacks_data() {
     QTest::addColumn<QString>("box");
-    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<QString>("text");
     QTest::addColumn<bool>("otherFaces");
+    QTest::addColumn<bool>("byProgram"); // written by the program rather than pasted by the user
 
     // A check mark is in no face of the window, but in DejaVu Sans, which the program depends on.
     const QString checkMark = QStringLiteral("\u2713");
     QTest::newRow("input, digits") << "Text1"
-                                   << "75,5" << false;
+                                   << "75,5" << false << false;
     QTest::newRow("input, accents and micro")
-        << "Text12" << QStringLiteral("\u00e0\u00b5") << false;
-    QTest::newRow("input, check mark") << "Text1" << checkMark << true;
+        << "Text12" << QStringLiteral("\u00e0\u00b5") << false << false;
+    QTest::newRow("input, check mark") << "Text1" << checkMark << true << false;
     QTest::newRow("input, check mark among digits")
-        << "Text12" << QStringLiteral("5\u27130") << true;
-    QTest::newRow("output, check mark") << "Text4" << checkMark << true;
-    QTest::newRow("bold output, check mark") << "Text11" << checkMark << true;
-    QTest::newRow("combo box field, check mark") << "Combo1" << checkMark << true;
+        << "Text12" << QStringLiteral("5\u27130") << true << false;
+    QTest::newRow("output, check mark") << "Text4" << checkMark << true << false;
+    QTest::newRow("bold output, check mark") << "Text11" << checkMark << true << false;
+    QTest::newRow("combo box field, check mark") << "Combo1" << checkMark << true << false;
+    // An output under an Arabic regional setting: the separator U+066B.
+    QTest::newRow("output written, Arabic separator")
+        << "Text4" << QStringLiteral("62\u066B4") << true << true;
 }
 
 void FormFontTest::boxTakesOtherFacesForACharacterItsFaceLacks() {
     QFETCH(QString, box);
-    QFETCH(QString, pasted);
+    QFETCH(QString, text);
     QFETCH(bool, otherFaces);
+    QFETCH(bool, byProgram);
 
     const auto window = ui::test::openMainWindow();
     QVERIFY(window);
@@ -220,8 +226,11 @@ void FormFontTest::boxTakesOtherFacesForACharacterItsFaceLacks() {
     QVERIFY(field);
     QLineEdit& target = *field;
     const QFont before = target.font();
-    ui::test::pasteText(target, pasted);
-    QCOMPARE(target.text(), pasted);
+    if (byProgram)
+        ui::forms::writeText(target, text.toStdString());
+    else
+        ui::test::pasteText(target, text);
+    QCOMPARE(target.text(), text);
 
     const QFont after = target.font();
     QCOMPARE(!(after.styleStrategy() & QFont::NoFontMerging), otherFaces);
@@ -229,7 +238,7 @@ void FormFontTest::boxTakesOtherFacesForACharacterItsFaceLacks() {
     QCOMPARE(after.families(), before.families());
     QCOMPARE(after.pixelSize(), before.pixelSize());
     QCOMPARE(after.bold(), before.bold());
-    const QList<uint> characters = pasted.toUcs4();
+    const QList<uint> characters = text.toUcs4();
     const QFontMetrics metrics(after);
     for (const uint character : characters)
         QVERIFY2(metrics.inFontUcs4(character), qPrintable(QString::number(character, 16)));
