@@ -41,6 +41,12 @@ if(NOT wm_class STREQUAL PROGRAM_NAME)
     fail("StartupWMClass is '${wm_class}', the window class is '${PROGRAM_NAME}'")
 endif()
 
+# Started from a menu, the program wants no terminal window beside its own.
+entry_value(Terminal terminal)
+if(NOT terminal STREQUAL "false")
+    fail("Terminal is '${terminal}', not false")
+endif()
+
 # Exec may carry arguments and field codes after the program; a bare name is looked up in PATH.
 entry_value(Exec exec)
 string(REGEX REPLACE " .*" "" exec_program "${exec}")
@@ -69,6 +75,10 @@ endif()
 string(REGEX MATCH "<binary>([^<]*)</binary>" _ "${metainfo}")
 if(NOT CMAKE_MATCH_1 STREQUAL exec_program)
     fail("the metainfo provides the binary '${CMAKE_MATCH_1}', Exec runs '${exec_program}'")
+endif()
+# Software centres show an application without a content rating as unrated, or not at all.
+if(NOT metainfo MATCHES "<content_rating type=\"oars-[0-9.]+\"")
+    fail("the metainfo has no OARS content rating")
 endif()
 # Releases are listed newest first; the newest must be the version being built.
 string(REGEX MATCH "<release version=\"([^\"]*)\"" _ "${metainfo}")
