@@ -2,6 +2,7 @@
 #include "widget_test_fixture.h"
 
 #include "ui/forms/form_colour.h"
+#include "ui/program_facts.h"
 
 #include <QComboBox>
 #include <QKeyEvent>
@@ -71,6 +72,7 @@ private slots:
     void keypadDecimalKeyCalculatesAsTheSeparatorDoes();
     void longResultKeepsItsBoxAndShowsItsLeadingDigits();
     void clientAreaPlaceAndSize();
+    void windowLeadsToItsDesktopEntry();
     void resizingMovesNothing_data();
     void resizingMovesNothing();
     void everyElementIsNamed();
@@ -481,6 +483,11 @@ void MainWindowTest::clientAreaPlaceAndSize() {
     QVERIFY(m_window->menuBar()->isVisible());
     QVERIFY(m_window->menuBar()->geometry().bottom() < client->geometry().top());
     QCOMPARE(m_window->windowTitle(), QStringLiteral("Calcolo filtri a funzione ellittica"));
+}
+
+void MainWindowTest::windowLeadsToItsDesktopEntry() {
+    // Wayland shells find the entry, its name and its icon by the application's desktop file name.
+    QCOMPARE(QGuiApplication::desktopFileName(), QString::fromLatin1(ui::programAppId));
 }
 
 void MainWindowTest::resizingMovesNothing_data() {
