@@ -81,7 +81,7 @@ bool writeOutputs(FilterResult& result, std::span<const ScaledOutput> outputs, c
             result.failure = CalculationFailure::Overflow;
             return false;
         }
-        result.text(output.output) = formatNumberText(value, separator);
+        result.texts[output.output] = formatNumberText(value, separator);
     }
     return true;
 }

@@ -20,8 +20,7 @@ struct FilterInputs {
     std::string impedanceText;   // ohm
 };
 
-// The ten outputs. The enumerators stand in the order the outputs are computed and written, and
-// each indexes its text in FilterResult::textsInWriteOrder.
+// The ten outputs. The enumerators stand in the order the outputs are computed and written.
 enum class FilterOutput {
     Stopband, // MHz
     Notch1,   // MHz
@@ -35,48 +34,33 @@ enum class FilterOutput {
     C5,       // pF
 };
 
-inline constexpr std::size_t filterOutputCount = 10;
+inline constexpr std::size_t filterOutputCount = static_cast<std::size_t>(FilterOutput::C5) + 1;
+
+// Every output, in write order.
+inline constexpr std::array<FilterOutput, filterOutputCount> filterOutputs = [] {
+    std::array<FilterOutput, filterOutputCount> all{};
+    for (std::size_t i = 0; i < all.size(); ++i)
+        all[i] = static_cast<FilterOutput>(i);
+    return all;
+}();
+
+// One value for each output, indexed by the output.
+template <typename Value> struct PerOutput {
+    std::array<Value, filterOutputCount> values{};
+
+    [[nodiscard]] constexpr Value& operator[](FilterOutput output) {
+        return values[static_cast<std::size_t>(output)];
+    }
+    [[nodiscard]] constexpr const Value& operator[](FilterOutput output) const {
+        return values[static_cast<std::size_t>(output)];
+    }
+};
 
 struct FilterResult {
     bool rowFound = false;
     CalculationFailure failure = CalculationFailure::None;
-
-    // Present texts always form a leading run of the write order.
-    std::optional<std::string> stopbandText;
-    std::optional<std::string> notch1Text;
-    std::optional<std::string> notch2Text;
-    std::optional<std::string> c1Text;
-    std::optional<std::string> c2Text;
-    std::optional<std::string> l2Text;
-    std::optional<std::string> l4Text;
-    std::optional<std::string> c3Text;
-    std::optional<std::string> c4Text;
-    std::optional<std::string> c5Text;
-
-    using Text = std::optional<std::string> FilterResult::*;
-    static const std::array<Text, filterOutputCount> textsInWriteOrder;
-
-    [[nodiscard]] const std::optional<std::string>& text(FilterOutput output) const {
-        return this->*textsInWriteOrder[static_cast<std::size_t>(output)];
-    }
-    [[nodiscard]] std::optional<std::string>& text(FilterOutput output) {
-        return this->*textsInWriteOrder[static_cast<std::size_t>(output)];
-    }
-
-    // Calls visit(FilterOutput, const std::string&) for each present text, in write order.
-    template <typename Visitor> void forEachPresentText(Visitor&& visit) const {
-        for (std::size_t i = 0; i < filterOutputCount; ++i) {
-            if (const std::optional<std::string>& value = this->*textsInWriteOrder[i])
-                visit(static_cast<FilterOutput>(i), *value);
-        }
-    }
-};
-
-inline constexpr std::array<FilterResult::Text, filterOutputCount> FilterResult::textsInWriteOrder{
-    &FilterResult::stopbandText, &FilterResult::notch1Text, &FilterResult::notch2Text,
-    &FilterResult::c1Text,       &FilterResult::c2Text,     &FilterResult::l2Text,
-    &FilterResult::l4Text,       &FilterResult::c3Text,     &FilterResult::c4Text,
-    &FilterResult::c5Text,
+    // The present texts always form a leading run of the write order.
+    PerOutput<std::optional<std::string>> texts;
 };
 
 [[nodiscard]] FilterResult calculateFilter(const FilterInputs& inputs,

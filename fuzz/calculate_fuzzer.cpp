@@ -23,7 +23,6 @@ namespace {
 
 using calc::CalculationFailure;
 using calc::DesignRow;
-using calc::FilterOutput;
 using calc::FilterResult;
 
 const char* failureName(CalculationFailure failure) {
@@ -142,23 +141,6 @@ std::string where(const calc::FilterInputs& inputs, std::string_view separator) 
            fuzz::shown(inputs.impedanceText) + ", separator " + fuzz::shown(separator);
 }
 
-// The window takes the texts through forEachPresentText, which the comparison with the
-// recomputation does not reach. Once that comparison has passed, the texts are a leading run.
-void checkVisit(const calc::FilterInputs& inputs, std::string_view separator,
-                const FilterResult& result) {
-    std::size_t present = 0;
-    while (present < calc::filterOutputCount && result.text(static_cast<FilterOutput>(present)))
-        ++present;
-    std::size_t visited = 0;
-    result.forEachPresentText([&](FilterOutput output, const std::string& text) {
-        if (static_cast<std::size_t>(output) != visited++ || visited > present ||
-            &text != &*result.text(output))
-            fuzz::disagree(where(inputs, separator) + ": forEachPresentText strays");
-    });
-    if (visited != present)
-        fuzz::disagree(where(inputs, separator) + ": forEachPresentText skips texts");
-}
-
 void check(const calc::FilterInputs& inputs, std::string_view separator) {
     const FilterResult result = calc::calculateFilter(inputs, separator);
 
@@ -170,7 +152,7 @@ void check(const calc::FilterInputs& inputs, std::string_view separator) {
         fuzz::disagree(where(inputs, separator) + ": " + failureName(result.failure) +
                        ", the recomputation " + failureName(expected.failure));
     for (std::size_t i = 0; i < calc::filterOutputCount; ++i) {
-        const std::optional<std::string>& text = result.text(static_cast<FilterOutput>(i));
+        const std::optional<std::string>& text = result.texts.values[i];
         const std::optional<double>& value = expected.values[i];
         const std::string output = "output " + std::to_string(i);
         if (text.has_value() != value.has_value())
@@ -186,7 +168,6 @@ void check(const calc::FilterInputs& inputs, std::string_view separator) {
                            ", the recomputation " + fuzz::shown(*value) + " written " +
                            fuzz::shown(written) + ", printed " + fuzz::shown(printed));
     }
-    checkVisit(inputs, separator, result);
 }
 
 } // namespace

@@ -2,18 +2,17 @@
 
 #include "calc/design_table.h"
 #include "ui/coil_chart_window.h"
-#include "ui/forms/form_builder.h"
-#include "ui/forms/form_client_area.h"
 #include "ui/forms/forms_runtime.h"
-#include "ui/forms/twips.h"
 #include "ui/main_window_table.h"
 #include "ui/run_time_errors.h"
 
+#include <QAction>
 #include <QComboBox>
 #include <QLineEdit>
-#include <QMenuBar>
 #include <QPushButton>
 #include <QStringList>
+
+#include <utility>
 
 namespace ui {
 
@@ -26,6 +25,28 @@ const char* const informationText =
     "il valore in DB a parità di frequenza. Il risultato saranno i valori delle capacità e delle "
     "induttanze necessarie alla realizzazione di tale filtro. Buon lavoro.";
 
+using form1::Control;
+
+// Which box shows which output, in the outputs' order.
+constexpr calc::PerOutput<Control> outputBoxes{{
+    Control::Text11, // Stopband
+    Control::Text2,  // Notch1
+    Control::Text3,  // Notch2
+    Control::Text4,  // C1
+    Control::Text5,  // C2
+    Control::Text9,  // L2
+    Control::Text10, // L4
+    Control::Text6,  // C3
+    Control::Text7,  // C4
+    Control::Text8,  // C5
+}};
+
+template <std::size_t... output>
+calc::PerOutput<QLineEdit*> outputBoxesOf(const forms::FormControls& controls,
+                                          std::index_sequence<output...>) {
+    return {{&controls.get<outputBoxes.values[output]>()...}};
+}
+
 QStringList attenuationKeys() {
     QStringList keys;
     for (const calc::DesignRow& row : calc::designTable())
@@ -35,28 +56,19 @@ QStringList attenuationKeys() {
 
 } // namespace
 
-MainWindow::MainWindow(QWidget* parent)
-    : QMainWindow(parent),
-      m_clientArea(*new forms::FormClientArea(form1::settings(), form1::elements(), this)),
-      m_text1(m_clientArea.controls().textBox(form1::cutoffBox)),
-      m_combo1(m_clientArea.controls().combo(form1::attenuationCombo)),
-      m_text12(m_clientArea.controls().textBox(form1::impedanceBox)) {
-    // The icon is the application's, which the program identity gives it.
-    setObjectName(QString::fromLatin1(form1::settings().name));
-    setWindowTitle(title());
-    setCentralWidget(&m_clientArea);
-
-    forms::FormControls& controls = m_clientArea.controls();
-    for (std::size_t i = 0; i < calc::filterOutputCount; ++i)
-        m_outputBoxes[i] = &controls.textBox(form1::outputBox(static_cast<calc::FilterOutput>(i)));
+MainWindow::MainWindow()
+    : forms::FormWindow(form1::settings(), form1::elements(), form1::menuBar()),
+      m_text1(controls().get<Control::Text1>()), m_combo1(controls().get<Control::Combo1>()),
+      m_text12(controls().get<Control::Text12>()),
+      m_outputBoxes(
+          outputBoxesOf(controls(), std::make_index_sequence<calc::filterOutputCount>())) {
     forms::fillList(m_combo1, attenuationKeys());
-    forms::onClick(controls.button(form1::calcolaButton), this, &MainWindow::Command1_Click);
-
-    forms::FormBuilder::buildMenuBar(*menuBar(), form1::menuBar(), controls);
-    forms::onChoose(controls.menuItem(form1::chiudiItem), this, &MainWindow::chiudi_Click);
-    forms::onChoose(controls.menuItem(form1::infoItem), this, &MainWindow::info_Click);
-    forms::onChoose(controls.menuItem(form1::bobItem), this, &MainWindow::bob_Click);
-    placeWindow();
+    connect(&controls().get<Control::Command1>(), &QPushButton::clicked, this,
+            &MainWindow::Command1_Click);
+    connect(&controls().get<Control::chiudi>(), &QAction::triggered, this,
+            &MainWindow::chiudi_Click);
+    connect(&controls().get<Control::info>(), &QAction::triggered, this, &MainWindow::info_Click);
+    connect(&controls().get<Control::bob>(), &QAction::triggered, this, &MainWindow::bob_Click);
 }
 
 MainWindow::~MainWindow() = default;
@@ -65,22 +77,15 @@ QString MainWindow::title() {
     return QString::fromUtf8(form1::settings().caption);
 }
 
-void MainWindow::placeWindow() {
-    // The place and size are the client area's; the menu bar sits above it.
-    const int barHeight = menuBar()->isNativeMenuBar() ? 0 : menuBar()->sizeHint().height();
-    QRect client = forms::twipsToPixels(form1::settings().client);
-    client.setTop(client.top() - barHeight);
-    setGeometry(client);
-}
-
 void MainWindow::Command1_Click() {
     const calc::FilterInputs inputs{forms::readText(m_text1), forms::readText(m_combo1),
                                     forms::readText(m_text12)};
     const calc::FilterResult result =
         calc::calculateFilter(inputs, forms::regionalDecimalSeparator());
-    result.forEachPresentText([this](calc::FilterOutput output, const std::string& text) {
-        forms::writeText(*m_outputBoxes[static_cast<std::size_t>(output)], text);
-    });
+    for (const calc::FilterOutput output : calc::filterOutputs) {
+        if (const std::optional<std::string>& text = result.texts[output])
+            forms::writeText(*m_outputBoxes[output], *text);
+    }
     // A failed calculation is reported and the program goes on: ending it would lose the inputs
     // over a typo. What was written before the failure stays.
     if (result.failure != calc::CalculationFailure::None)
@@ -98,7 +103,7 @@ void MainWindow::info_Click() {
 void MainWindow::bob_Click() {
     if (!m_form2)
         m_form2 = std::make_unique<CoilChartWindow>();
-    forms::showModeless(*m_form2, m_form2->storedGeometry());
+    m_form2->showModeless();
 }
 
 } // namespace ui

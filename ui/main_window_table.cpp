@@ -6,8 +6,11 @@ namespace ui::form1 {
 
 namespace {
 
-using calc::FilterOutput;
 using namespace ui::forms;
+
+constexpr ControlKey key(Control control) {
+    return keyOf(control);
+}
 
 constexpr RgbColour teal{0, 192, 192};
 constexpr RgbColour paleYellow{255, 255, 128};
@@ -86,30 +89,33 @@ constexpr std::array<FormElement, 62> form1Elements{
     OutlineRow{"Shape3", {6000, 480, 3975, 3855}},
     LabelRow{"Label9", {960, 720, 975, 255}, "freq.di taglio", Qt::AlignRight, SystemColour::ButtonText, defaultFormFont},
     // The controls, above every drawn element.
-    TextBoxRow{"Text1", {2040, 690, 735, 285}, "50", BoxLook::Input, Qt::AlignHCenter, 0, "Frequenza di taglio in MHz", cutoffBox},
-    ComboRow{"Combo1", {480, 2760, 975, 315}, "35", 3, "Attenuazione in dB", attenuationCombo},
-    TextBoxRow{"Text12", {240, 6240, 615, 285}, "50", BoxLook::Input, Qt::AlignHCenter, 17, "Impedenza in ohm", impedanceBox},
-    ButtonRow{"Command1", {7560, 3240, 1095, 495}, "Calcola", 11, calcolaButton},
-    TextBoxRow{"Text11", {2280, 2760, 615, 255}, "0", BoxLook::Output, Qt::AlignRight, 12, "Frequenza a cui si raggiunge l'attenuazione, in MHz", outputBox(FilterOutput::Stopband)},
-    TextBoxRow{"Text2", {2520, 3720, 735, 375}, "0", BoxLook::BoldOutput, Qt::AlignRight, 1, "Frequenza del primo notch in MHz", outputBox(FilterOutput::Notch1)},
-    TextBoxRow{"Text3", {3960, 3720, 495, 375}, "0", BoxLook::BoldOutput, Qt::AlignRight, 2, "Frequenza del secondo notch in MHz", outputBox(FilterOutput::Notch2)},
-    TextBoxRow{"Text4", {1800, 6600, 615, 285}, "0", BoxLook::Output, Qt::AlignLeft, 4, "Capacità C1 in pF", outputBox(FilterOutput::C1)},
-    TextBoxRow{"Text5", {2280, 6120, 615, 285}, "0", BoxLook::Output, Qt::AlignLeft, 5, "Capacità C2 in pF", outputBox(FilterOutput::C2)},
-    TextBoxRow{"Text6", {3600, 6600, 615, 285}, "0", BoxLook::Output, Qt::AlignLeft, 6, "Capacità C3 in pF", outputBox(FilterOutput::C3)},
-    TextBoxRow{"Text7", {4080, 6120, 735, 285}, "0", BoxLook::Output, Qt::AlignLeft, 7, "Capacità C4 in pF", outputBox(FilterOutput::C4)},
-    TextBoxRow{"Text8", {5400, 6600, 735, 285}, "0", BoxLook::Output, Qt::AlignLeft, 8, "Capacità C5 in pF", outputBox(FilterOutput::C5)},
-    TextBoxRow{"Text9", {2280, 4800, 735, 285}, "0", BoxLook::Output, Qt::AlignLeft, 9, "Induttanza L2 in µH", outputBox(FilterOutput::L2)},
-    TextBoxRow{"Text10", {3960, 4800, 855, 285}, "0", BoxLook::Output, Qt::AlignLeft, 10, "Induttanza L4 in µH", outputBox(FilterOutput::L4)},
+    TextBoxRow{"Text1", {2040, 690, 735, 285}, "50", BoxLook::Input, Qt::AlignHCenter, 0, "Frequenza di taglio in MHz", key(Control::Text1)},
+    ComboRow{"Combo1", {480, 2760, 975, 315}, "35", 3, "Attenuazione in dB", key(Control::Combo1)},
+    TextBoxRow{"Text12", {240, 6240, 615, 285}, "50", BoxLook::Input, Qt::AlignHCenter, 17, "Impedenza in ohm", key(Control::Text12)},
+    ButtonRow{"Command1", {7560, 3240, 1095, 495}, "Calcola", 11, key(Control::Command1)},
+    TextBoxRow{"Text11", {2280, 2760, 615, 255}, "0", BoxLook::Output, Qt::AlignRight, 12, "Frequenza a cui si raggiunge l'attenuazione, in MHz", key(Control::Text11)},
+    TextBoxRow{"Text2", {2520, 3720, 735, 375}, "0", BoxLook::BoldOutput, Qt::AlignRight, 1, "Frequenza del primo notch in MHz", key(Control::Text2)},
+    TextBoxRow{"Text3", {3960, 3720, 495, 375}, "0", BoxLook::BoldOutput, Qt::AlignRight, 2, "Frequenza del secondo notch in MHz", key(Control::Text3)},
+    TextBoxRow{"Text4", {1800, 6600, 615, 285}, "0", BoxLook::Output, Qt::AlignLeft, 4, "Capacità C1 in pF", key(Control::Text4)},
+    TextBoxRow{"Text5", {2280, 6120, 615, 285}, "0", BoxLook::Output, Qt::AlignLeft, 5, "Capacità C2 in pF", key(Control::Text5)},
+    TextBoxRow{"Text6", {3600, 6600, 615, 285}, "0", BoxLook::Output, Qt::AlignLeft, 6, "Capacità C3 in pF", key(Control::Text6)},
+    TextBoxRow{"Text7", {4080, 6120, 735, 285}, "0", BoxLook::Output, Qt::AlignLeft, 7, "Capacità C4 in pF", key(Control::Text7)},
+    TextBoxRow{"Text8", {5400, 6600, 735, 285}, "0", BoxLook::Output, Qt::AlignLeft, 8, "Capacità C5 in pF", key(Control::Text8)},
+    TextBoxRow{"Text9", {2280, 4800, 735, 285}, "0", BoxLook::Output, Qt::AlignLeft, 9, "Induttanza L2 in µH", key(Control::Text9)},
+    TextBoxRow{"Text10", {3960, 4800, 855, 285}, "0", BoxLook::Output, Qt::AlignLeft, 10, "Induttanza L4 in µH", key(Control::Text10)},
     FrameRow{"Frame1", {6480, 5280, 3375, 1695}, "Simbologia", frame1},
 };
 
 constexpr std::array<MenuRow, 4> menuRows{
     MenuRow{"file", "File", MenuKind::DropDown, nullptr},
-    MenuRow{"chiudi", "Chiudi", MenuKind::Command, "file", chiudiItem},
-    MenuRow{"info", "Info", MenuKind::Command, nullptr, infoItem},
-    MenuRow{"bob", "Costruire bobine", MenuKind::Command, nullptr, bobItem},
+    MenuRow{"chiudi", "Chiudi", MenuKind::Command, "file", key(Control::chiudi)},
+    MenuRow{"info", "Info", MenuKind::Command, nullptr, key(Control::info)},
+    MenuRow{"bob", "Costruire bobine", MenuKind::Command, nullptr, key(Control::bob)},
 };
 // clang-format on
+
+static_assert(rowsAgreeWithKeys<Control, controlCount>(form1Elements, menuRows),
+              "every key of Form1 names one control of its kind, and every menu item its menu");
 
 } // namespace
 

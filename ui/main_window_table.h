@@ -1,26 +1,46 @@
 #pragma once
 
 // Form1 as data: its settings, its elements in stacking order from the bottom up, and its menu
-// bar. The handles say which control plays which part in the calculation.
+// bar; and the keys by which the window asks for its controls.
 
-#include "calc/filter_calculation.h"
 #include "ui/forms/form_table.h"
 
+#include <cstddef>
 #include <span>
 
 namespace ui::form1 {
 
-// The ten output boxes take the numbers of their outputs; the inputs follow.
-[[nodiscard]] constexpr forms::Handle outputBox(calc::FilterOutput output) {
-    return static_cast<forms::Handle>(output);
+// Every control of Form1 that the window asks for, by its design name.
+enum class Control {
+    Text1,
+    Text2,
+    Text3,
+    Text4,
+    Text5,
+    Text6,
+    Text7,
+    Text8,
+    Text9,
+    Text10,
+    Text11,
+    Text12,
+    Combo1,
+    Command1,
+    chiudi,
+    info,
+    bob,
+};
+inline constexpr std::size_t controlCount = static_cast<std::size_t>(Control::bob) + 1;
+
+[[nodiscard]] constexpr forms::ControlKind controlKind(Control control) {
+    if (control <= Control::Text12)
+        return forms::ControlKind::TextBox;
+    if (control == Control::Combo1)
+        return forms::ControlKind::ComboBox;
+    if (control == Control::Command1)
+        return forms::ControlKind::Button;
+    return forms::ControlKind::MenuItem;
 }
-inline constexpr forms::Handle cutoffBox = static_cast<forms::Handle>(calc::filterOutputCount);
-inline constexpr forms::Handle impedanceBox = cutoffBox + 1;
-inline constexpr forms::Handle attenuationCombo = 0;
-inline constexpr forms::Handle calcolaButton = 0;
-inline constexpr forms::Handle chiudiItem = 0;
-inline constexpr forms::Handle infoItem = 1;
-inline constexpr forms::Handle bobItem = 2;
 
 [[nodiscard]] const forms::WindowSettings& settings();
 [[nodiscard]] std::span<const forms::FormElement> elements();

@@ -88,7 +88,7 @@ QWidget* makeBare() {
 QRect cutoffBoxPlace() {
     for (const ui::forms::FormElement& element : ui::form1::elements()) {
         const auto* box = std::get_if<ui::forms::TextBoxRow>(&element.row());
-        if (box && box->handle == ui::form1::cutoffBox)
+        if (box && box->key == ui::forms::keyOf(ui::form1::Control::Text1))
             return ui::forms::twipsToPixels(box->place);
     }
     std::fputs("Form1 has no cut-off box\n", stderr);

@@ -127,8 +127,8 @@ std::string resultViolation(const FilterInputs& inputs, const FilterResult& resu
                             const std::string& separator) {
     std::size_t present = 0;
     bool gap = false;
-    for (std::size_t i = 0; i < calc::filterOutputCount; ++i) {
-        if (result.text(static_cast<calc::FilterOutput>(i))) {
+    for (const calc::FilterOutput output : calc::filterOutputs) {
+        if (result.texts[output]) {
             if (gap)
                 return "the present texts are not a leading run";
             ++present;
@@ -158,16 +158,19 @@ std::string resultViolation(const FilterInputs& inputs, const FilterResult& resu
     }
 
     std::string violation;
-    result.forEachPresentText([&](calc::FilterOutput output, const std::string& text) {
-        if (!violation.empty())
-            return;
+    for (const calc::FilterOutput output : calc::filterOutputs) {
+        const std::optional<std::string>& text = result.texts[output];
+        if (!text)
+            break;
         const std::string where =
-            "output " + std::to_string(static_cast<int>(output)) + " " + shown(text) + ": ";
-        if (text.find("INF") != std::string::npos || text.find("NAN") != std::string::npos)
+            "output " + std::to_string(static_cast<int>(output)) + " " + shown(*text) + ": ";
+        if (text->find("INF") != std::string::npos || text->find("NAN") != std::string::npos)
             violation = where + "an infinity or NaN";
-        else if (!readsBack(text, separator))
+        else if (!readsBack(*text, separator))
             violation = where + "does not read back as the same value";
-    });
+        if (!violation.empty())
+            break;
+    }
     return violation;
 }
 
@@ -195,11 +198,8 @@ protected:
             }
             if (violation.empty() && repeat) {
                 const FilterResult again = calc::calculateFilter(inputs, separator);
-                for (std::size_t i = 0; i < calc::filterOutputCount; ++i) {
-                    const auto output = static_cast<calc::FilterOutput>(i);
-                    if (again.text(output) != result.text(output))
-                        violation = "a second calculation differs";
-                }
+                if (again.texts.values != result.texts.values)
+                    violation = "a second calculation differs";
                 if (again.failure != result.failure)
                     violation = "a second calculation fails otherwise";
             }

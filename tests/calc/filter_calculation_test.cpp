@@ -49,24 +49,15 @@ using test_cases::CalculationCase;
 
 void expectTexts(const FilterResult& result, const std::vector<std::string>& expected,
                  const std::string& separator) {
-    for (std::size_t i = 0; i < calc::filterOutputCount; ++i) {
-        const std::optional<std::string>& text = result.text(static_cast<FilterOutput>(i));
+    for (const FilterOutput output : calc::filterOutputs) {
+        const std::optional<std::string>& text = result.texts[output];
+        const auto i = static_cast<std::size_t>(output);
         if (i < expected.size()) {
             EXPECT_EQ(text, localised(expected[i], separator)) << "output " << i;
         } else {
             EXPECT_FALSE(text.has_value()) << "output " << i << " holds " << *text;
         }
     }
-
-    std::vector<FilterOutput> visited;
-    result.forEachPresentText([&](FilterOutput output, const std::string& text) {
-        visited.push_back(output);
-        EXPECT_EQ(&text, &*result.text(output));
-    });
-    std::vector<FilterOutput> leadingRun;
-    for (std::size_t i = 0; i < std::min(expected.size(), calc::filterOutputCount); ++i)
-        leadingRun.push_back(static_cast<FilterOutput>(i));
-    EXPECT_EQ(visited, leadingRun);
 }
 
 class CalculateFilter : public testing::TestWithParam<std::tuple<CalculationCase, Separator>> {};
@@ -96,20 +87,18 @@ INSTANTIATE_TEST_SUITE_P(Failures, CalculateFilter,
                                           testing::ValuesIn(separators)),
                          caseName);
 
-TEST(CalculateFilter, NamesEachOutputByItsField) {
+TEST(CalculateFilter, NamesEachOutputByItsEnumerator) {
     const FilterResult result = calc::calculateFilter({"50", "35", "50"}, ".");
-    EXPECT_EQ(result.stopbandText, "65.5");
-    EXPECT_EQ(result.notch1Text, "67.5");
-    EXPECT_EQ(result.notch2Text, "97.5");
-    EXPECT_EQ(result.c1Text, "62.4");
-    EXPECT_EQ(result.c2Text, "14.64");
-    EXPECT_EQ(result.l2Text, "0.181");
-    EXPECT_EQ(result.l4Text, "0.118");
-    EXPECT_EQ(result.c3Text, "94.8");
-    EXPECT_EQ(result.c4Text, "47.2");
-    EXPECT_EQ(result.c5Text, "44.4");
-    EXPECT_EQ(&result.text(FilterOutput::Stopband), &result.stopbandText);
-    EXPECT_EQ(&result.text(FilterOutput::C5), &result.c5Text);
+    EXPECT_EQ(result.texts[FilterOutput::Stopband], "65.5");
+    EXPECT_EQ(result.texts[FilterOutput::Notch1], "67.5");
+    EXPECT_EQ(result.texts[FilterOutput::Notch2], "97.5");
+    EXPECT_EQ(result.texts[FilterOutput::C1], "62.4");
+    EXPECT_EQ(result.texts[FilterOutput::C2], "14.64");
+    EXPECT_EQ(result.texts[FilterOutput::L2], "0.181");
+    EXPECT_EQ(result.texts[FilterOutput::L4], "0.118");
+    EXPECT_EQ(result.texts[FilterOutput::C3], "94.8");
+    EXPECT_EQ(result.texts[FilterOutput::C4], "47.2");
+    EXPECT_EQ(result.texts[FilterOutput::C5], "44.4");
 }
 
 TEST(CalculateFilter, AnotherLocalesSeparatorIsATypeMismatch) {
@@ -119,8 +108,8 @@ TEST(CalculateFilter, AnotherLocalesSeparatorIsATypeMismatch) {
     EXPECT_EQ(result.failure, CalculationFailure::None);
     const FilterResult pointImpedance = calc::calculateFilter({"7,1", "40", "75.5"}, ",");
     EXPECT_EQ(pointImpedance.failure, CalculationFailure::TypeMismatch);
-    EXPECT_EQ(pointImpedance.notch2Text, "15,478");
-    EXPECT_FALSE(pointImpedance.c1Text.has_value());
+    EXPECT_EQ(pointImpedance.texts[FilterOutput::Notch2], "15,478");
+    EXPECT_FALSE(pointImpedance.texts[FilterOutput::C1].has_value());
 }
 
 } // namespace

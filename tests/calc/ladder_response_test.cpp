@@ -82,10 +82,14 @@ protected:
         ASSERT_EQ(result.failure, calc::CalculationFailure::None);
         constexpr double pF = 1e-12;
         constexpr double uH = 1e-6;
-        ladder = {value(result.c1Text) * pF, value(result.c2Text) * pF,
-                  value(result.c3Text) * pF, value(result.c4Text) * pF,
-                  value(result.c5Text) * pF, value(result.l2Text) * uH,
-                  value(result.l4Text) * uH, 50.0};
+        ladder = {value(result.texts[calc::FilterOutput::C1]) * pF,
+                  value(result.texts[calc::FilterOutput::C2]) * pF,
+                  value(result.texts[calc::FilterOutput::C3]) * pF,
+                  value(result.texts[calc::FilterOutput::C4]) * pF,
+                  value(result.texts[calc::FilterOutput::C5]) * pF,
+                  value(result.texts[calc::FilterOutput::L2]) * uH,
+                  value(result.texts[calc::FilterOutput::L4]) * uH,
+                  50.0};
     }
 
     static constexpr double cutoffHz = 50e6;
@@ -101,14 +105,14 @@ TEST_P(LadderResponse, PassBandLosesAtMostTwoTenthsOfADecibel) {
 }
 
 TEST_P(LadderResponse, EachTrapResonatesNearItsNotch) {
-    const double notch1Hz = value(result.notch1Text) * 1e6;
-    const double notch2Hz = value(result.notch2Text) * 1e6;
+    const double notch1Hz = value(result.texts[calc::FilterOutput::Notch1]) * 1e6;
+    const double notch2Hz = value(result.texts[calc::FilterOutput::Notch2]) * 1e6;
     EXPECT_NEAR(resonanceHz(ladder.l4, ladder.c4) / notch1Hz, 1.0, 0.05) << "L4 and C4";
     EXPECT_NEAR(resonanceHz(ladder.l2, ladder.c2) / notch2Hz, 1.0, 0.05) << "L2 and C2";
 }
 
 TEST_P(LadderResponse, StopBandHoldsTheAttenuationUpToTwentyTimesTheCutoff) {
-    const double stopbandHz = value(result.stopbandText) * 1e6;
+    const double stopbandHz = value(result.texts[calc::FilterOutput::Stopband]) * 1e6;
     const double endHz = 20.0 * cutoffHz;
     constexpr int steps = 20000;
     double least = std::numeric_limits<double>::infinity();

@@ -10,11 +10,22 @@
 #include <QPushButton>
 
 #include <array>
-#include <stdexcept>
+#include <cstddef>
 
 namespace {
 
 using namespace ui::forms;
+
+// The tiny window's controls, in an order of their own.
+enum class Tiny { Start, First, Second, count };
+
+constexpr ControlKind controlKind(Tiny key) {
+    return key == Tiny::Start ? ControlKind::Button : ControlKind::TextBox;
+}
+
+constexpr ControlKey key(Tiny control) {
+    return keyOf(control);
+}
 
 constexpr RgbColour red{255, 0, 0};
 constexpr RgbColour blue{0, 0, 255};
@@ -32,19 +43,45 @@ constexpr std::array<FormElement, 7> tinyTable{
     OutlineRow{"Square", {0, 0, 600, 600}, 1, red},
     LabelRow{"Over", {150, 150, 900, 450}, "", Qt::AlignLeft, SystemColour::ButtonText, defaultFormFont},
     LineRow{"Across", 0, 300, 1200, 300, blue},
-    TextBoxRow{"Second", {1500, 0, 600, 300}, "b", BoxLook::Input, Qt::AlignLeft, 2, "second", 0},
-    TextBoxRow{"First", {1500, 450, 600, 300}, "a", BoxLook::Output, Qt::AlignLeft, 1, "first", 1},
-    ButtonRow{"Start", {1500, 900, 600, 300}, "go", 0, 0},
+    TextBoxRow{"Second", {1500, 0, 600, 300}, "b", BoxLook::Input, Qt::AlignLeft, 2, "second", key(Tiny::Second)},
+    TextBoxRow{"First", {1500, 450, 600, 300}, "a", BoxLook::Output, Qt::AlignLeft, 1, "first", key(Tiny::First)},
+    ButtonRow{"Start", {1500, 900, 600, 300}, "go", 0, key(Tiny::Start)},
     FrameRow{"Holder", {0, 1200, 1500, 900}, "", frameRows},
 };
 
-constexpr std::array<FormElement, 2> twiceTheSameHandle{
-    TextBoxRow{"One", {0, 0, 300, 300}, "", BoxLook::Input, Qt::AlignLeft, 0, nullptr, 4},
-    TextBoxRow{"Two", {300, 0, 300, 300}, "", BoxLook::Input, Qt::AlignLeft, 1, nullptr, 4},
+// Tables whose keys disagree with Tiny: each is refused at compile time.
+constexpr std::array<FormElement, 3> twiceTheSameKey{
+    TextBoxRow{"One", {0, 0, 300, 300}, "", BoxLook::Input, Qt::AlignLeft, 0, nullptr, key(Tiny::First)},
+    TextBoxRow{"Two", {300, 0, 300, 300}, "", BoxLook::Input, Qt::AlignLeft, 1, nullptr, key(Tiny::First)},
+    ButtonRow{"Go", {0, 300, 300, 300}, "", 2, key(Tiny::Start)},
+};
+constexpr std::array<FormElement, 2> keyMissing{
+    TextBoxRow{"One", {0, 0, 300, 300}, "", BoxLook::Input, Qt::AlignLeft, 0, nullptr, key(Tiny::First)},
+    ButtonRow{"Go", {0, 300, 300, 300}, "", 2, key(Tiny::Start)},
+};
+constexpr std::array<FormElement, 3> wrongKind{
+    TextBoxRow{"One", {0, 0, 300, 300}, "", BoxLook::Input, Qt::AlignLeft, 0, nullptr, key(Tiny::First)},
+    TextBoxRow{"Two", {300, 0, 300, 300}, "", BoxLook::Input, Qt::AlignLeft, 1, nullptr, key(Tiny::Second)},
+    ButtonRow{"Go", {0, 300, 300, 300}, "", 2, key(Tiny::Second)},
+};
+constexpr std::array<FormElement, 2> keyBeyondTheEnum{
+    TextBoxRow{"One", {0, 0, 300, 300}, "", BoxLook::Input, Qt::AlignLeft, 0, nullptr, key(Tiny::count)},
+    ButtonRow{"Go", {0, 300, 300, 300}, "", 2, key(Tiny::Start)},
+};
+constexpr std::array<MenuRow, 1> itemWithoutItsMenu{
+    MenuRow{"item", "Item", MenuKind::Command, "nowhere"},
 };
 // clang-format on
 
 constexpr WindowSettings tinySettings{"Tiny", "tiny", {0, 0, 2400, 2400}, ":/main_window_icon.png"};
+
+constexpr std::size_t tinyKeys = static_cast<std::size_t>(Tiny::count);
+static_assert(rowsAgreeWithKeys<Tiny, tinyKeys>(tinyTable, {}));
+static_assert(!rowsAgreeWithKeys<Tiny, tinyKeys>(twiceTheSameKey, {}));
+static_assert(!rowsAgreeWithKeys<Tiny, tinyKeys>(keyMissing, {}));
+static_assert(!rowsAgreeWithKeys<Tiny, tinyKeys>(wrongKind, {}));
+static_assert(!rowsAgreeWithKeys<Tiny, tinyKeys>(keyBeyondTheEnum, {}));
+static_assert(!rowsAgreeWithKeys<Tiny, tinyKeys>(tinyTable, itemWithoutItsMenu));
 
 } // namespace
 
@@ -58,8 +95,7 @@ private slots:
     void laterRowsLieAbove();
     void widgetsStackInTableOrder();
     void tabOrderFollowsTheTabIndices();
-    void handlesReachTheirControls();
-    void aWrongHandleFailsAtOnce();
+    void keysReachTheirControls();
 
 private:
     std::unique_ptr<FormClientArea> m_area;
@@ -132,22 +168,12 @@ void FormBuilderTest::tabOrderFollowsTheTabIndices() {
     QCOMPARE(visited, (QStringList{"First", "Second", "Start"}));
 }
 
-void FormBuilderTest::handlesReachTheirControls() {
+void FormBuilderTest::keysReachTheirControls() {
     const FormControls& controls = m_area->controls();
-    QCOMPARE(controls.textBox(0).objectName(), QStringLiteral("Second"));
-    QCOMPARE(controls.textBox(1).objectName(), QStringLiteral("First"));
-    QCOMPARE(controls.button(0).objectName(), QStringLiteral("Start"));
-    QCOMPARE(controls.textBox(1).accessibleName(), QStringLiteral("first"));
-}
-
-void FormBuilderTest::aWrongHandleFailsAtOnce() {
-    const FormControls& controls = m_area->controls();
-    QVERIFY_THROWS_EXCEPTION(std::logic_error, (void)controls.textBox(2));
-    QVERIFY_THROWS_EXCEPTION(std::logic_error, (void)controls.combo(0));
-    QVERIFY_THROWS_EXCEPTION(std::logic_error, (void)controls.button(-1));
-    QWidget holder;
-    QVERIFY_THROWS_EXCEPTION(std::logic_error,
-                             (void)FormBuilder::build(holder, twiceTheSameHandle));
+    QCOMPARE(controls.get<Tiny::Second>().objectName(), QStringLiteral("Second"));
+    QCOMPARE(controls.get<Tiny::First>().objectName(), QStringLiteral("First"));
+    QCOMPARE(controls.get<Tiny::Start>().objectName(), QStringLiteral("Start"));
+    QCOMPARE(controls.get<Tiny::First>().accessibleName(), QStringLiteral("first"));
 }
 
 ELLITTICO_UI_TEST_MAIN(FormBuilderTest)

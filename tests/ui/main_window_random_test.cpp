@@ -1,13 +1,15 @@
 // Thousands of random typings, list picks and presses of "Calcola", failures included: the window
 // stays open, and after each press every box the calculation writes holds exactly the text
 // calculateFilter gives for the inputs of that moment, and every other box what it held before.
+// The test keeps its own account of every box's text, from what it typed (where the box's cursor
+// stood) and what the calculation gave, and reads no text of the window but to compare with it.
 
 #include "widget_test_fixture.h"
 
 #include "calc/filter_calculation.h"
-#include "ui/forms/forms_runtime.h"
 
 #include <QComboBox>
+#include <QHash>
 #include <QLineEdit>
 
 #include <array>
@@ -24,6 +26,8 @@ const QStringList typedBoxes{"Text1", "Text12", "Text1", "Text12", "Text4", "Tex
 const QStringList pieces{"5", "0",     "7", "1",  "50",   "35",    "60",  "145", ".",   ",",
                          "-", "+",     "e", "E",  "e400", "e-400", " ",   "\t",  "abc", "à",
                          "µ", "1e308", "9", "00", "1,5",  "1.5",   "inf", "--",  "70",  "Ω"};
+
+const QStringList attenuationList{"35", "40", "45", "50", "55", "60", "65", "70"};
 
 const QStringList cleanNumbers{"50", "145", "7.1", "-50", "1000", "0.5", "2e3", "35", "60"};
 
@@ -53,11 +57,14 @@ private:
         return &ui::test::box(*m_window, name);
     }
     [[nodiscard]] QString randomText();
+    [[nodiscard]] bool accountHolds(const QString& name, const QLineEdit& target) const;
     void typeSomewhere();
     void pickFromTheList();
     void pressCalcolaAndCheck();
 
     std::unique_ptr<ui::MainWindow> m_window;
+    // By box name; "Combo1" is the combo box's text field.
+    QHash<QString, QString> m_accounts;
     std::mt19937 m_random;
     int m_presses = 0;
     int m_failures = 0;
@@ -72,24 +79,39 @@ QString MainWindowRandomTest::randomText() {
     return text;
 }
 
+bool MainWindowRandomTest::accountHolds(const QString& name, const QLineEdit& target) const {
+    if (target.text() == m_accounts[name])
+        return true;
+    qWarning("%s holds '%s'; the test typed '%s'", qPrintable(name), qPrintable(target.text()),
+             qPrintable(m_accounts[name]));
+    return false;
+}
+
 void MainWindowRandomTest::typeSomewhere() {
     const int where = std::uniform_int_distribution<int>(0, typedBoxes.size())(m_random);
-    QLineEdit* target = where == typedBoxes.size() ? ui::test::combo1(*m_window).lineEdit()
-                                                   : box(typedBoxes[where]);
+    const QString name = where == typedBoxes.size() ? QStringLiteral("Combo1") : typedBoxes[where];
+    QLineEdit* target =
+        where == typedBoxes.size() ? ui::test::combo1(*m_window).lineEdit() : box(name);
+    QString& account = m_accounts[name];
     target->setFocus();
     switch (std::uniform_int_distribution<int>(0, 4)(m_random)) {
     case 0: // replace the whole text
         QTest::keyClick(target, Qt::Key_A, Qt::ControlModifier);
         QTest::keyClick(target, Qt::Key_Delete);
+        account.clear();
         break;
     case 1: { // a clean number now and then, so that many presses calculate all ten texts
         QTest::keyClick(target, Qt::Key_A, Qt::ControlModifier);
         const QString& number = cleanNumbers[std::uniform_int_distribution<qsizetype>(
             0, cleanNumbers.size() - 1)(m_random)];
-        QTest::keyClicks(target, ui::test::localised(number));
+        const QString typed = ui::test::localised(number);
+        QTest::keyClicks(target, typed);
+        account = typed;
         return;
     }
     case 2:
+        if (const int cursor = target->cursorPosition(); cursor > 0)
+            account.remove(cursor - 1, 1);
         QTest::keyClick(target, Qt::Key_Backspace);
         break;
     case 3:
@@ -98,45 +120,51 @@ void MainWindowRandomTest::typeSomewhere() {
     default:
         break;
     }
-    // keyClicks takes Latin-1 only; a key event carries any text.
-    QTest::sendKeyEvent(QTest::Click, target, Qt::Key_unknown, randomText(), Qt::NoModifier);
-    if (std::uniform_int_distribution<int>(0, 9)(m_random) == 0)
-        QTest::keyClick(target, Qt::Key_Return); // does nothing
+    // keyClicks takes Latin-1 only; a key event carries any text. A box takes a typed text that
+    // begins with a printable character, as a key gives it.
+    const QString typed = randomText();
+    if (!typed.isEmpty() && typed.front().isPrint())
+        account.insert(target->cursorPosition(), typed);
+    QTest::sendKeyEvent(QTest::Click, target, Qt::Key_unknown, typed, Qt::NoModifier);
+    if (std::uniform_int_distribution<int>(0, 9)(m_random) == 0) {
+        QTest::keyClick(target, Qt::Key_Return); // changes no text
+    }
 }
 
 void MainWindowRandomTest::pickFromTheList() {
     QComboBox& combo = ui::test::combo1(*m_window);
-    combo.setCurrentIndex(std::uniform_int_distribution<int>(0, combo.count() - 1)(m_random));
+    const int picked = std::uniform_int_distribution<int>(0, attenuationList.size() - 1)(m_random);
+    // The entry's text replaces the field's, even when it is the current entry already.
+    m_accounts[QStringLiteral("Combo1")] = attenuationList[picked];
+    combo.setCurrentIndex(picked);
 }
 
 void MainWindowRandomTest::pressCalcolaAndCheck() {
-    const calc::FilterInputs inputs{ui::forms::readText(*box(QStringLiteral("Text1"))),
-                                    ui::forms::readText(ui::test::combo1(*m_window)),
-                                    ui::forms::readText(*box(QStringLiteral("Text12")))};
-    const calc::FilterResult expected =
-        calc::calculateFilter(inputs, ui::forms::regionalDecimalSeparator());
-    QStringList before;
-    for (const QString& name : outputBoxNames)
-        before << box(name)->text();
+    const QString cutoff = m_accounts[QStringLiteral("Text1")];
+    const QString attenuation = m_accounts[QStringLiteral("Combo1")];
+    const QString impedance = m_accounts[QStringLiteral("Text12")];
+    QVERIFY(accountHolds(QStringLiteral("Text1"), *box(QStringLiteral("Text1"))));
+    QVERIFY(accountHolds(QStringLiteral("Text12"), *box(QStringLiteral("Text12"))));
+    QVERIFY(accountHolds(QStringLiteral("Combo1"), *ui::test::combo1(*m_window).lineEdit()));
+    const calc::FilterResult expected = calc::calculateFilter(
+        {cutoff.toStdString(), attenuation.toStdString(), impedance.toStdString()},
+        QLocale::system().decimalPoint().toStdString());
 
     const ui::test::ModalBoxAnswerer boxes;
     QTest::mouseClick(&ui::test::calcola(*m_window), Qt::LeftButton);
     ++m_presses;
 
-    for (qsizetype i = 0; i < outputBoxNames.size(); ++i) {
-        const std::optional<std::string>& text = expected.text(static_cast<calc::FilterOutput>(i));
-        const QString want = text ? QString::fromStdString(*text) : before[i];
-        if (box(outputBoxNames[i])->text() != want) {
-            QFAIL(qPrintable(QStringLiteral("%1 holds '%2', not '%3' after inputs '%4' '%5' '%6'")
-                                 .arg(outputBoxNames[i], box(outputBoxNames[i])->text(), want,
-                                      QString::fromStdString(inputs.cutoffText),
-                                      QString::fromStdString(inputs.attenuationText),
-                                      QString::fromStdString(inputs.impedanceText))));
-        }
+    for (const calc::FilterOutput output : calc::filterOutputs) {
+        const QString& name = outputBoxNames[static_cast<qsizetype>(output)];
+        if (const std::optional<std::string>& text = expected.texts[output])
+            m_accounts[name] = QString::fromStdString(*text);
+        if (!accountHolds(name, *box(name)))
+            QFAIL(qPrintable(QStringLiteral("%1 is not as expected after inputs '%2' '%3' '%4'")
+                                 .arg(name, cutoff, attenuation, impedance)));
     }
     const bool failed = expected.failure != calc::CalculationFailure::None;
     m_failures += failed ? 1 : 0;
-    m_complete += expected.c5Text ? 1 : 0;
+    m_complete += expected.texts[calc::FilterOutput::C5] ? 1 : 0;
     QCOMPARE(boxes.seen().size(), failed ? 1 : 0);
     QVERIFY(m_window->isVisible());
 }
@@ -148,6 +176,13 @@ void MainWindowRandomTest::randomUseKeepsEveryBoxConsistent() {
     m_random.seed(seed);
     m_window = ui::test::openMainWindow();
     QVERIFY(m_window);
+    // As the window opens: the defaults.
+    m_accounts.clear();
+    m_accounts[QStringLiteral("Text1")] = QStringLiteral("50");
+    m_accounts[QStringLiteral("Text12")] = QStringLiteral("50");
+    m_accounts[QStringLiteral("Combo1")] = QStringLiteral("35");
+    for (const QString& name : outputBoxNames)
+        m_accounts[name] = QStringLiteral("0");
 
     for (int i = 0; i < casesToRun(); ++i) {
         switch (std::uniform_int_distribution<int>(0, 5)(m_random)) {

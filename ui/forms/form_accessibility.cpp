@@ -15,7 +15,8 @@ namespace ui::forms {
 
 namespace {
 
-// A container whose children, as the screen reader walks them, leave out the painted layers.
+// A container whose children, as the screen reader walks them, leave out the painted layers, and
+// a client area that holds no control: a window that is one picture is heard as the window alone.
 class ContainerAccessible final : public QAccessibleWidget {
 public:
     ContainerAccessible(QWidget* widget, QAccessible::Role role)
@@ -50,9 +51,13 @@ private:
         QList<QWidget*> shown;
         for (QObject* child : widget()->children()) {
             auto* control = qobject_cast<QWidget*>(child);
-            if (control && !control->isWindow() && !qobject_cast<QMenu*>(control) &&
-                !dynamic_cast<DrawingLayer*>(control))
-                shown.append(control);
+            if (!control || control->isWindow() || qobject_cast<QMenu*>(control) ||
+                dynamic_cast<DrawingLayer*>(control))
+                continue;
+            if (dynamic_cast<FormClientArea*>(control) &&
+                !control->findChild<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+                continue;
+            shown.append(control);
         }
         return shown;
     }

@@ -15,26 +15,13 @@
 #include <QPushButton>
 
 #include <algorithm>
-#include <stdexcept>
-#include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
 namespace ui::forms {
 
 namespace {
-
-template <typename Control>
-void hand(std::vector<Control*>& controls, Handle handle, Control* made) {
-    if (handle == noHandle)
-        return;
-    const auto index = static_cast<std::size_t>(handle);
-    if (handle < 0 || (index < controls.size() && controls[index]))
-        throw std::logic_error("handle " + std::to_string(handle) + " given twice or invalid");
-    if (index >= controls.size())
-        controls.resize(index + 1, nullptr);
-    controls[index] = made;
-}
 
 void place(QWidget& widget, const char* name, const TwipsRect& where) {
     widget.setObjectName(QString::fromLatin1(name));
@@ -100,9 +87,8 @@ QPushButton* makeButton(QWidget& parent, const ButtonRow& row) {
     return button;
 }
 
-} // namespace
-
-class FormBuilder::Walk {
+// One walk over a table's rows, and the tab stops it gathers on the way.
+class Walk {
 public:
     explicit Walk(FormControls& controls) : m_controls(controls) {}
 
@@ -143,10 +129,10 @@ private:
         if (row.look != BoxLook::Input) {
             // The active border has no palette role: set once the table is built, and again on a
             // change of scheme.
-            m_controls.m_backgrounds.emplace_back(box, SystemColour::ActiveBorder);
+            m_controls.addSchemeBackground(box, SystemColour::ActiveBorder);
         }
         control(box, row.tabIndex, row.accessibleName);
-        hand(m_controls.m_textBoxes, row.handle, box);
+        m_controls.add(row.key, ControlKind::TextBox, box);
     }
 
     void widget(QWidget& container, const ComboRow& row) {
@@ -155,13 +141,13 @@ private:
         // The text field is heard by the combo box's name too.
         if (row.accessibleName)
             combo->lineEdit()->setAccessibleName(QString::fromUtf8(row.accessibleName));
-        hand(m_controls.m_combos, row.handle, combo);
+        m_controls.add(row.key, ControlKind::ComboBox, combo);
     }
 
     void widget(QWidget& container, const ButtonRow& row) {
         QPushButton* button = makeButton(container, row);
         control(button, row.tabIndex, nullptr);
-        hand(m_controls.m_buttons, row.handle, button);
+        m_controls.add(row.key, ControlKind::Button, button);
     }
 
     void widget(QWidget& container, const FrameRow& row) {
@@ -180,7 +166,9 @@ private:
     std::vector<std::pair<int, QWidget*>> m_tabStops;
 };
 
-FormControls FormBuilder::build(QWidget& container, std::span<const FormElement> rows) {
+} // namespace
+
+FormControls buildRows(QWidget& container, std::span<const FormElement> rows) {
     FormControls controls;
     Walk walk(controls);
     walk.rows(container, rows);
@@ -189,8 +177,7 @@ FormControls FormBuilder::build(QWidget& container, std::span<const FormElement>
     return controls;
 }
 
-void FormBuilder::buildMenuBar(QMenuBar& bar, std::span<const MenuRow> rows,
-                               FormControls& controls) {
+void buildMenuBar(QMenuBar& bar, std::span<const MenuRow> rows, FormControls& controls) {
     std::vector<std::pair<const char*, QMenu*>> dropDowns;
     for (const MenuRow& row : rows) {
         const QString caption = QString::fromUtf8(row.caption);
@@ -207,15 +194,15 @@ void FormBuilder::buildMenuBar(QMenuBar& bar, std::span<const MenuRow> rows,
             const auto holder = std::ranges::find_if(dropDowns, [&](const auto& dropDown) {
                 return std::string_view(dropDown.first) == row.menu;
             });
+            // The table's static_assert of rowsAgreeWithKeys has made sure of the drop-down.
             if (holder == dropDowns.end())
-                throw std::logic_error(std::string("menu item ") + row.name +
-                                       " names no drop-down before it");
+                qFatal("menu item %s names no drop-down before it", row.name);
             item = holder->second->addAction(caption);
         } else {
             item = bar.addAction(caption);
         }
         item->setObjectName(name);
-        hand(controls.m_menuItems, row.handle, item);
+        controls.add(row.key, ControlKind::MenuItem, item);
     }
 }
 

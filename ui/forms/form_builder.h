@@ -10,20 +10,14 @@ class QWidget;
 
 namespace ui::forms {
 
-// Makes a window's widgets from its table, walking the rows once.
-class FormBuilder {
-public:
-    // Stacks the rows inside the container in table order, from the bottom up: labels, boxes,
-    // combo boxes, buttons and frames are widgets, and each run of drawn rows between them is one
-    // painted layer over the whole container. The controls take the tab order of their tab
-    // indices, and the lowest takes the focus. The container has its final size already.
-    [[nodiscard]] static FormControls build(QWidget& container, std::span<const FormElement> rows);
+// Makes a window's widgets from its table, walking the rows once. Stacks the rows inside the
+// container in table order, from the bottom up: labels, boxes, combo boxes, buttons and frames
+// are widgets, and each run of drawn rows between them is one painted layer over the whole
+// container. The controls take the tab order of their tab indices, and the lowest takes the
+// focus. The container has its final size already.
+[[nodiscard]] FormControls buildRows(QWidget& container, std::span<const FormElement> rows);
 
-    // The bar left to right, each drop-down followed by its items.
-    static void buildMenuBar(QMenuBar& bar, std::span<const MenuRow> rows, FormControls& controls);
-
-private:
-    class Walk;
-};
+// The bar left to right, each drop-down followed by its items, which join the controls.
+void buildMenuBar(QMenuBar& bar, std::span<const MenuRow> rows, FormControls& controls);
 
 } // namespace ui::forms

@@ -5,6 +5,7 @@
 #include "ui/forms/twips.h"
 
 #include <QEvent>
+#include <QPainter>
 
 namespace ui::forms {
 
@@ -14,14 +15,23 @@ FormClientArea::FormClientArea(const WindowSettings& settings, std::span<const F
     setAutoFillBackground(true);
     setBackgroundRole(QPalette::Button);
     setFont(toQFont(defaultFormFont));
+    if (settings.picture)
+        m_picture.emplace(QString::fromLatin1(settings.picture));
     resize(twipsToPixels(settings.client).size());
-    m_controls = FormBuilder::build(*this, rows);
+    m_controls = buildRows(*this, rows);
 }
 
 void FormClientArea::changeEvent(QEvent* event) {
     if (event->type() == QEvent::PaletteChange)
         m_controls.applySchemeColours(palette());
     QWidget::changeEvent(event);
+}
+
+void FormClientArea::paintEvent(QPaintEvent*) {
+    if (!m_picture)
+        return;
+    QPainter painter(this);
+    m_picture->drawAtNaturalSize(painter, QPoint(0, 0));
 }
 
 } // namespace ui::forms

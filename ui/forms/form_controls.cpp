@@ -1,43 +1,30 @@
 #include "ui/forms/form_controls.h"
 
-#include <QAction>
-#include <QComboBox>
-#include <QLineEdit>
-#include <QPushButton>
+#include <QObject>
 #include <QWidget>
-
-#include <stdexcept>
-#include <string>
+#include <QtGlobal>
 
 namespace ui::forms {
 
-namespace {
-
-template <typename Control>
-Control& find(const std::vector<Control*>& controls, Handle handle, const char* kind) {
-    if (handle < 0 || static_cast<std::size_t>(handle) >= controls.size() ||
-        !controls[static_cast<std::size_t>(handle)])
-        throw std::logic_error(std::string("the window's table has no ") + kind + " with handle " +
-                               std::to_string(handle));
-    return *controls[static_cast<std::size_t>(handle)];
+void FormControls::add(ControlKey key, ControlKind kind, QObject* control) {
+    if (key == noKey)
+        return;
+    const auto index = static_cast<std::size_t>(key);
+    if (index >= m_byKey.size())
+        m_byKey.resize(index + 1, {nullptr, kind});
+    m_byKey[index] = {control, kind};
 }
 
-} // namespace
-
-QLineEdit& FormControls::textBox(Handle handle) const {
-    return find(m_textBoxes, handle, "text box");
+void FormControls::addSchemeBackground(QWidget* control, SystemColour colour) {
+    m_backgrounds.emplace_back(control, colour);
 }
 
-QComboBox& FormControls::combo(Handle handle) const {
-    return find(m_combos, handle, "combo box");
-}
-
-QPushButton& FormControls::button(Handle handle) const {
-    return find(m_buttons, handle, "button");
-}
-
-QAction& FormControls::menuItem(Handle handle) const {
-    return find(m_menuItems, handle, "menu item");
+QObject* FormControls::control(ControlKey key, ControlKind kind) const {
+    const auto index = static_cast<std::size_t>(key);
+    // The table's static_assert guarantees the row; only controls built from another table miss.
+    if (index >= m_byKey.size() || !m_byKey[index].first || m_byKey[index].second != kind)
+        qFatal("the window's table has no control of that kind for key %d", key);
+    return m_byKey[index].first;
 }
 
 void FormControls::applySchemeColours(const QPalette& palette) const {

@@ -10,7 +10,10 @@
 
 #include <Qt>
 
+#include <array>
+#include <cstddef>
 #include <span>
+#include <string_view>
 #include <type_traits>
 #include <variant>
 
@@ -26,10 +29,21 @@ struct WindowSettings {
     const char* picture = nullptr; // drawn at its natural size at the top-left, if any
 };
 
-// Where the builder hands a control to its window: the window's own number for the control's
-// role, unique among the controls of one kind. Controls without a role take none.
-using Handle = int;
-inline constexpr Handle noHandle = -1;
+// A control's key: its enumerator in its window's own enum of controls, which names each control
+// of the window once, whatever its kind. The rows carry it as a number; the window asks for the
+// control by the enumerator, and gets it with its type (form_controls.h).
+using ControlKey = int;
+inline constexpr ControlKey noKey = -1;
+
+template <typename Key>
+requires std::is_enum_v<Key>
+[[nodiscard]] constexpr ControlKey keyOf(Key key) {
+    return static_cast<ControlKey>(key);
+}
+
+// What a key stands for. A window says it of each of its keys with a constexpr
+// controlKind(Key), found beside its enum, and its table must agree (rowsAgreeWithKeys).
+enum class ControlKind { TextBox, ComboBox, Button, MenuItem };
 
 enum class LineStyle { Solid, Dotted };
 
@@ -86,7 +100,7 @@ struct TextBoxRow {
     Qt::AlignmentFlag alignment;
     int tabIndex;
     const char* accessibleName;
-    Handle handle = noHandle;
+    ControlKey key = noKey;
 };
 
 // A drop-down list with a free text field; the window fills its list.
@@ -96,7 +110,7 @@ struct ComboRow {
     const char* text;
     int tabIndex;
     const char* accessibleName;
-    Handle handle = noHandle;
+    ControlKey key = noKey;
 };
 
 struct ButtonRow {
@@ -104,7 +118,7 @@ struct ButtonRow {
     TwipsRect place;
     const char* caption;
     int tabIndex;
-    Handle handle = noHandle;
+    ControlKey key = noKey;
 };
 
 class FormElement;
@@ -148,7 +162,72 @@ struct MenuRow {
     const char* caption;
     MenuKind kind;
     const char* menu; // the drop-down that holds the item, or nullptr
-    Handle handle = noHandle;
+    ControlKey key = noKey;
 };
+
+namespace detail {
+
+template <typename Key> struct KeyCount {
+    ControlKind kind;
+    int rows = 0;
+};
+
+template <typename Key, std::size_t keyCount>
+constexpr void countKey(std::array<KeyCount<Key>, keyCount>& counts, ControlKey key,
+                        ControlKind kind, bool& agree) {
+    if (key == noKey)
+        return;
+    if (key < 0 || static_cast<std::size_t>(key) >= keyCount ||
+        counts[static_cast<std::size_t>(key)].kind != kind)
+        agree = false;
+    else
+        ++counts[static_cast<std::size_t>(key)].rows;
+}
+
+template <typename Key, std::size_t keyCount>
+constexpr void countRows(std::array<KeyCount<Key>, keyCount>& counts,
+                         std::span<const FormElement> rows, bool& agree) {
+    for (const FormElement& element : rows) {
+        const FormElement::Row& row = element.row();
+        if (const auto* box = std::get_if<TextBoxRow>(&row))
+            countKey(counts, box->key, ControlKind::TextBox, agree);
+        else if (const auto* combo = std::get_if<ComboRow>(&row))
+            countKey(counts, combo->key, ControlKind::ComboBox, agree);
+        else if (const auto* button = std::get_if<ButtonRow>(&row))
+            countKey(counts, button->key, ControlKind::Button, agree);
+        else if (const auto* frame = std::get_if<FrameRow>(&row))
+            countRows(counts, frame->rows, agree);
+    }
+}
+
+} // namespace detail
+
+// Whether the table carries each of the keyCount keys of Key exactly once, on a row of the kind
+// controlKind says, and each menu item in a drop-down follows it: checked by a static_assert beside
+// each table, so that a window's every request for a control by its key is answered.
+template <typename Key, std::size_t keyCount>
+requires std::is_enum_v<Key>
+[[nodiscard]] constexpr bool rowsAgreeWithKeys(std::span<const FormElement> rows,
+                                               std::span<const MenuRow> menu) {
+    std::array<detail::KeyCount<Key>, keyCount> counts{};
+    for (std::size_t i = 0; i < keyCount; ++i)
+        counts[i].kind = controlKind(static_cast<Key>(i));
+    bool agree = true;
+    detail::countRows(counts, rows, agree);
+    for (std::size_t i = 0; i < menu.size(); ++i) {
+        detail::countKey(counts, menu[i].key, ControlKind::MenuItem, agree);
+        // An item in a drop-down follows that drop-down.
+        if (menu[i].menu) {
+            bool held = false;
+            for (std::size_t j = 0; j < i; ++j)
+                held = held || (menu[j].kind == MenuKind::DropDown &&
+                                std::string_view(menu[j].name) == menu[i].menu);
+            agree = agree && held;
+        }
+    }
+    for (const auto& count : counts)
+        agree = agree && count.rows == 1;
+    return agree;
+}
 
 } // namespace ui::forms

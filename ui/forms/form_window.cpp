@@ -1,29 +1,44 @@
 #include "ui/forms/form_window.h"
 
+#include "ui/forms/form_builder.h"
+#include "ui/forms/form_picture.h"
 #include "ui/forms/twips.h"
 
-#include <QPainter>
+#include <QMenuBar>
 
 namespace ui::forms {
 
-FormWindow::FormWindow(const WindowSettings& settings)
-    : QWidget(nullptr), m_storedGeometry(twipsToPixels(settings.client)) {
+FormWindow::FormWindow(const WindowSettings& settings, std::span<const FormElement> rows,
+                       std::span<const MenuRow> menu)
+    : QMainWindow(nullptr), m_clientArea(*new FormClientArea(settings, rows, this)) {
     setObjectName(QString::fromLatin1(settings.name));
     setWindowTitle(QString::fromUtf8(settings.caption));
     setWindowIcon(loadIcon(QString::fromLatin1(settings.icon)));
-    if (settings.picture)
-        m_picture.emplace(QString::fromLatin1(settings.picture));
-    // Around and beyond the picture: the button face.
-    setAutoFillBackground(true);
-    setBackgroundRole(QPalette::Button);
+    setCentralWidget(&m_clientArea);
+
+    m_storedGeometry = twipsToPixels(settings.client);
+    if (!menu.empty()) {
+        QMenuBar& bar = *menuBar();
+        buildMenuBar(bar, menu, m_clientArea.controls());
+        // The stored place is the client area's; the menu bar sits above it.
+        if (!bar.isNativeMenuBar())
+            m_storedGeometry.setTop(m_storedGeometry.top() - bar.sizeHint().height());
+    }
     setGeometry(m_storedGeometry);
 }
 
-void FormWindow::paintEvent(QPaintEvent*) {
-    if (!m_picture)
-        return;
-    QPainter painter(this);
-    m_picture->drawAtNaturalSize(painter, QPoint(0, 0));
+void FormWindow::showModeless() {
+    // A minimised window is still open (isVisible() stays true); only a closed one reloads.
+    if (!isVisible()) {
+        setWindowState(Qt::WindowNoState);
+        setGeometry(m_storedGeometry);
+        show();
+    } else if (isMinimized()) {
+        // Back as it was before it was minimised, maximised or not; raising alone leaves it iconic.
+        setWindowState(windowState() & ~Qt::WindowMinimized);
+    }
+    raise();
+    activateWindow();
 }
 
 } // namespace ui::forms

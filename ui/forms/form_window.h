@@ -1,31 +1,39 @@
 #pragma once
 
-#include "ui/forms/form_picture.h"
+#include "ui/forms/form_client_area.h"
+#include "ui/forms/form_controls.h"
 #include "ui/forms/form_table.h"
 
+#include <QMainWindow>
 #include <QRect>
-#include <QWidget>
 
-#include <optional>
+#include <span>
 
 namespace ui::forms {
 
-// A top-level window of the forms that holds no controls: its settings, and the background
-// picture at its natural size in the top-left corner on the button face, never stretched, scaled
-// or centred. It has no owner, so it stays when another window is minimised or closed.
-class FormWindow : public QWidget {
+// A top-level window of the forms, assembled from its settings, its rows and its menu rows: its
+// name, caption and icon, its client area with the rows and the background picture, its menu bar
+// above the client area, and its place. It has no owner, so it stays when another window is
+// minimised or closed. A window keeps only its wiring and its handlers.
+class FormWindow : public QMainWindow {
 public:
-    explicit FormWindow(const WindowSettings& settings);
+    explicit FormWindow(const WindowSettings& settings, std::span<const FormElement> rows = {},
+                        std::span<const MenuRow> menu = {});
 
-    // Where and how large the window loads, each time it loads.
+    [[nodiscard]] const FormControls& controls() const { return m_clientArea.controls(); }
+
+    // Where and how large the window loads, each time it loads: the stored client area, with the
+    // menu bar above it.
     [[nodiscard]] QRect storedGeometry() const { return m_storedGeometry; }
 
-protected:
-    void paintEvent(QPaintEvent* event) override;
+    // The run time's modeless show: without owner or modality, returning at once. A window that is
+    // not loaded (never shown, or closed since) comes up at its stored place and size; an open one
+    // comes back from minimised, if it is, and becomes the active window.
+    void showModeless();
 
 private:
+    FormClientArea& m_clientArea;
     QRect m_storedGeometry;
-    std::optional<FormPicture> m_picture;
 };
 
 } // namespace ui::forms

@@ -58,20 +58,6 @@ void showError(QWidget* owner, const QString& text) {
     showMessageBox(owner, QMessageBox::Critical, text);
 }
 
-void showModeless(QWidget& window, const QRect& storedGeometry) {
-    // A minimised window is still open (isVisible() stays true); only a closed one reloads.
-    if (!window.isVisible()) {
-        window.setWindowState(Qt::WindowNoState);
-        window.setGeometry(storedGeometry);
-        window.show();
-    } else if (window.isMinimized()) {
-        // Back as it was before it was minimised, maximised or not; raising alone leaves it iconic.
-        window.setWindowState(window.windowState() & ~Qt::WindowMinimized);
-    }
-    window.raise();
-    window.activateWindow();
-}
-
 void end(int exitCode) {
     // hide() sends no close event, so no window gets a say.
     const QWidgetList windows = QApplication::topLevelWidgets();

@@ -29,17 +29,6 @@ class QWidget;
 
 namespace ui::forms {
 
-// Click delivery: the handler runs on the user-interface thread with no arguments; the next event
-// waits until it returns.
-template <typename Window>
-void onClick(QAbstractButton& button, Window* window, void (Window::*handler)()) {
-    QObject::connect(&button, &QAbstractButton::clicked, window, handler);
-}
-
-template <typename Window> void onChoose(QAction& item, Window* window, void (Window::*handler)()) {
-    QObject::connect(&item, &QAction::triggered, window, handler);
-}
-
 // The exact text the control holds, as typed or as last written; for the combo box the text of its
 // text field, typed or picked from the list.
 [[nodiscard]] std::string readText(const QLineEdit& box);
@@ -59,11 +48,6 @@ void fillList(QComboBox& box, const QStringList& items);
 // the user has closed them.
 void showInformation(QWidget* owner, const QString& text);
 void showError(QWidget* owner, const QString& text);
-
-// Shows a window without owner or modality and returns at once. A window that is not loaded (never
-// shown, or closed since) comes up with its stored place and size; an open one comes back from
-// minimised, if it is, and becomes the active window.
-void showModeless(QWidget& window, const QRect& storedGeometry);
 
 // Ends the program at once: every window goes away without a close event, and the event loop
 // returns the code.
