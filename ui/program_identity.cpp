@@ -1,6 +1,6 @@
 #include "ui/program_identity.h"
 
-#include "ui/forms/form_picture.h"
+#include "ui/forms/form_icon.h"
 #include "ui/forms/forms_application.h"
 #include "ui/main_window.h"
 #include "ui/main_window_table.h"

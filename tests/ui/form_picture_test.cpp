@@ -1,6 +1,9 @@
 #include "widget_test_fixture.h"
 
+#include "ui/forms/form_icon.h"
 #include "ui/forms/form_picture.h"
+#include "ui/forms/picture_loading.h"
+#include "ui/forms/picture_resources.h"
 #include "ui/main_window_table.h"
 
 #include <QFile>

@@ -7,7 +7,8 @@
 #include "tools/asset_generator/symbol_pictures.h"
 #include "tools/asset_generator/window_icons.h"
 
-#include "ui/forms/form_picture.h"
+#include "ui/forms/picture_loading.h"
+#include "ui/forms/picture_resources.h"
 #include "ui/main_window_table.h"
 
 #include <QDir>

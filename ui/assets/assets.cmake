@@ -17,10 +17,8 @@ foreach(icon main_window_icon coil_window_icon)
     endforeach()
 endforeach()
 
-# The main window's symbols stretched in advance to their boxes, at 1x and 2x. Embedded
+# The pictures stretched in advance to the boxes of the windows' tables, at 1x and 2x: whatever
+# `make assets` wrote from the tables, named as picture_resources.h names them. Embedded
 # uncompressed: the window reads them at start, and inflating them would cost what they save.
-set(ELLITTICO_STRETCHED_ASSET_FILES)
-foreach(stretched coil_symbol-81x33 capacitor_symbol_horizontal-73x25
-        capacitor_symbol_horizontal-73x17 capacitor_symbol_vertical-25x49)
-    list(APPEND ELLITTICO_STRETCHED_ASSET_FILES ${stretched}.bmp ${stretched}@2x.bmp)
-endforeach()
+file(GLOB ELLITTICO_STRETCHED_ASSET_FILES RELATIVE ${CMAKE_CURRENT_LIST_DIR} CONFIGURE_DEPENDS
+    ${CMAKE_CURRENT_LIST_DIR}/*-*x*.bmp)

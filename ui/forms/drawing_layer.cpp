@@ -1,5 +1,6 @@
 #include "ui/forms/drawing_layer.h"
 
+#include "ui/forms/device_pixel_ratio.h"
 #include "ui/forms/form_picture.h"
 #include "ui/forms/twips.h"
 

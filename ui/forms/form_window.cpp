@@ -1,7 +1,7 @@
 #include "ui/forms/form_window.h"
 
 #include "ui/forms/form_builder.h"
-#include "ui/forms/form_picture.h"
+#include "ui/forms/form_icon.h"
 #include "ui/forms/twips.h"
 
 #include <QMenuBar>

@@ -1,6 +1,6 @@
 #include "ui/forms/sized_icon_engine.h"
 
-#include "ui/forms/form_picture.h"
+#include "ui/forms/device_pixel_ratio.h"
 
 #include <QApplication>
 #include <QPainter>

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QtGlobal>
+
+class QPainter;
+
+namespace ui::forms {
+
+// The device pixel ratio a painter draws at; 1 without a device.
+[[nodiscard]] qreal devicePixelRatioOf(const QPainter& painter);
+
+} // namespace ui::forms
