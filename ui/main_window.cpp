@@ -2,7 +2,10 @@
 
 #include "calc/design_table.h"
 #include "ui/coil_chart_window.h"
-#include "ui/forms/forms_runtime.h"
+#include "ui/forms/form_message_box.h"
+#include "ui/forms/form_texts.h"
+#include "ui/forms/program_end.h"
+#include "ui/forms/regional_settings.h"
 #include "ui/main_window_table.h"
 #include "ui/run_time_errors.h"
 
@@ -89,7 +92,7 @@ void MainWindow::Command1_Click() {
     // A failed calculation is reported and the program goes on: ending it would lose the inputs
     // over a typo. What was written before the failure stays.
     if (result.failure != calc::CalculationFailure::None)
-        forms::showError(this, runTimeErrorText(result.failure));
+        forms::showError(this, title(), runTimeErrorText(result.failure));
 }
 
 void MainWindow::chiudi_Click() {
@@ -97,7 +100,7 @@ void MainWindow::chiudi_Click() {
 }
 
 void MainWindow::info_Click() {
-    forms::showInformation(this, QString::fromUtf8(informationText));
+    forms::showInformation(this, title(), QString::fromUtf8(informationText));
 }
 
 void MainWindow::bob_Click() {

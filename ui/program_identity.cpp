@@ -5,6 +5,7 @@
 #include "ui/main_window.h"
 #include "ui/main_window_table.h"
 #include "ui/program_facts.h"
+#include "ui/run_time_errors.h"
 
 #include <QApplication>
 
@@ -15,9 +16,10 @@ void setProgramIdentity(forms::FormsApplication& application) {
     QApplication::setApplicationVersion(QString::fromLatin1(programVersion));
     // No display name: Qt would append it to every caption, Form2's "induttori" too.
     application.setProgramTitle(MainWindow::title());
+    application.setFailureTexts(unhandledFailureTexts());
     // Wayland shells find the program's desktop entry, and with it its icon, by this name.
     QGuiApplication::setDesktopFileName(QString::fromLatin1(programAppId));
-    // Form1's icon, and every window's that names none of its own.
+    // The program's icon, which the message boxes show: Form1's.
     QApplication::setWindowIcon(forms::loadIcon(QString::fromLatin1(form1::settings().icon)));
 }
 

@@ -20,6 +20,11 @@ QString runTimeErrorText(calc::CalculationFailure failure) {
     return {};
 }
 
+forms::FormsApplication::FailureTexts unhandledFailureTexts() {
+    return {QStringLiteral("Memoria esaurita"), QStringLiteral("Errore non gestito: %1"),
+            QStringLiteral("Errore non gestito")};
+}
+
 QString noDisplayText(const QString& program, const QList<forms::DisplaySetting>& settings) {
     const QString advice = QStringLiteral("avviare il programma da una sessione grafica, oppure "
                                           "impostare DISPLAY (per esempio DISPLAY=:0)");

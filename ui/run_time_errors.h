@@ -2,6 +2,7 @@
 
 #include "calc/calculation_failure.h"
 #include "ui/forms/display_environment.h"
+#include "ui/forms/forms_application.h"
 
 #include <QString>
 
@@ -9,6 +10,9 @@ namespace ui {
 
 // The message a failed calculation is reported with, as the run time words it; empty for None.
 [[nodiscard]] QString runTimeErrorText(calc::CalculationFailure failure);
+
+// What the box of a failure that no handler caught says.
+[[nodiscard]] forms::FormsApplication::FailureTexts unhandledFailureTexts();
 
 // The one line with which the program stops when it reaches no display server: what it was told
 // to use, and what the user can do.

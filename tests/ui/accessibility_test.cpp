@@ -59,7 +59,7 @@ void AccessibilityTest::mainWindowHoldsItsClientAreaAndMenuBar() {
     QAccessibleInterface* form1 = interfaceOf(m_window.get());
     QVERIFY(form1);
     QCOMPARE(form1->role(), QAccessible::Window);
-    QCOMPARE(form1->text(QAccessible::Name), ui::MainWindow::title());
+    QCOMPARE(form1->text(QAccessible::Name), QStringLiteral("Calcolo filtri a funzione ellittica"));
 
     QList<QAccessible::Role> roles;
     for (int i = 0; i < form1->childCount(); ++i) {

@@ -78,9 +78,6 @@ void CoilChartWindowTest::titleBarShowsTheCaptionAlone() {
     const QString displayName = QGuiApplication::applicationDisplayName();
     QCoreApplication::setApplicationName(name);
     QCOMPARE(displayName, QStringLiteral("probe"));
-    // The message boxes carry the program's title all the same.
-    QCOMPARE(ui::forms::FormsApplication::programTitle(),
-             QStringLiteral("Calcolo filtri a funzione ellittica"));
 }
 
 ELLITTICO_UI_TEST_MAIN(CoilChartWindowTest)

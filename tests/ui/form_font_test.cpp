@@ -1,7 +1,7 @@
 #include "widget_test_fixture.h"
 
 #include "ui/forms/form_font.h"
-#include "ui/forms/forms_runtime.h"
+#include "ui/forms/form_texts.h"
 
 #include <QComboBox>
 #include <QFontDatabase>

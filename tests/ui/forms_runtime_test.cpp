@@ -1,6 +1,8 @@
 #include "widget_test_fixture.h"
 
-#include "ui/forms/forms_runtime.h"
+#include "ui/forms/form_message_box.h"
+#include "ui/forms/form_texts.h"
+#include "ui/forms/program_end.h"
 
 #include <QFontDatabase>
 #include <QFontMetrics>
@@ -106,7 +108,7 @@ void FormsRuntimeTest::unhandledFailureIsReportedThenEnds() {
 
     QCOMPARE(boxes.seen().size(), 1);
     QCOMPARE(boxes.seen().front().icon, QMessageBox::Critical);
-    QCOMPARE(boxes.seen().front().title, ui::MainWindow::title());
+    QCOMPARE(boxes.seen().front().title, QStringLiteral("Calcolo filtri a funzione ellittica"));
     QVERIFY(boxes.seen().front().text.contains(QLatin1String("handler gave up")));
     QVERIFY(!window.isVisible());
 }
@@ -129,13 +131,14 @@ void FormsRuntimeTest::boxIsWideEnoughForItsWholeTitle() {
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     const ui::test::ModalBoxAnswerer boxes;
     if (error)
-        ui::forms::showError(&window, text);
+        ui::forms::showError(&window, QStringLiteral("Calcolo filtri a funzione ellittica"), text);
     else
-        ui::forms::showInformation(&window, text);
+        ui::forms::showInformation(&window, QStringLiteral("Calcolo filtri a funzione ellittica"),
+                                   text);
 
     QCOMPARE(boxes.seen().size(), 1);
     const ui::test::SeenBox& box = boxes.seen().front();
-    QCOMPARE(box.title, ui::MainWindow::title());
+    QCOMPARE(box.title, QStringLiteral("Calcolo filtri a funzione ellittica"));
     // The title in a bold title-bar font, beside a window icon and three buttons of at least
     // 24 pixels each.
     QFont titleFont = QFontDatabase::systemFont(QFontDatabase::TitleFont);
@@ -186,7 +189,8 @@ void FormsRuntimeTest::heldKeyAnswersTheBoxOnce() {
         QTest::keyClick(target, static_cast<Qt::Key>(key), modifiers);
         closedByPress = !box.isVisible();
     });
-    ui::forms::showError(&window, QStringLiteral("Overflow"));
+    ui::forms::showError(&window, QStringLiteral("Calcolo filtri a funzione ellittica"),
+                         QStringLiteral("Overflow"));
 
     QCOMPARE(boxes.seen().size(), 1);
     QVERIFY(focused);

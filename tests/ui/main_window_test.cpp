@@ -261,7 +261,7 @@ void MainWindowTest::stoppedCalculationWritesWhatItGot() {
             const ui::test::SeenBox& seen = boxes.seen().front();
             QCOMPARE(seen.icon, QMessageBox::Critical);
             QCOMPARE(seen.text, message);
-            QCOMPARE(seen.title, ui::MainWindow::title());
+            QCOMPARE(seen.title, QStringLiteral("Calcolo filtri a funzione ellittica"));
             QCOMPARE(seen.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
             QCOMPARE(seen.modality, Qt::ApplicationModal);
             // What was computed before the failure is in its boxes while the user reads the box.

@@ -115,7 +115,7 @@ void MenuCommandsTest::infoShowsTheWholeTextAndKeepsTheWindow() {
     QCOMPARE(box.text, informationText);
     QCOMPARE(box.icon, QMessageBox::Information);
     QCOMPARE(box.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
-    QCOMPARE(box.title, ui::MainWindow::title());
+    QCOMPARE(box.title, QStringLiteral("Calcolo filtri a funzione ellittica"));
     QCOMPARE(box.modality, Qt::ApplicationModal);
     QCOMPARE(box.owner, m_window.get());
 

@@ -53,7 +53,7 @@ void WindowTitlesTest::titleBarShowsTheCaptionAlone() {
     } else if (window == QLatin1String("box")) {
         // Shown without waiting for an answer, as the error box is titled.
         box = std::make_unique<ui::forms::FormMessageBox>(
-            QMessageBox::Critical, ui::forms::FormsApplication::programTitle(),
+            QMessageBox::Critical, QStringLiteral("Calcolo filtri a funzione ellittica"),
             QStringLiteral("Overflow"), m_window.get());
         box->setProperty(ui::test::expectedBoxProperty, true);
         box->show();

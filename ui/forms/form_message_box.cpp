@@ -74,4 +74,14 @@ void FormMessageBox::widenForTitle() {
     setFixedSize(wanted, height);
 }
 
+void showInformation(QWidget* owner, const QString& title, const QString& text) {
+    FormMessageBox box(QMessageBox::Information, title, text, owner);
+    box.exec();
+}
+
+void showError(QWidget* owner, const QString& title, const QString& text) {
+    FormMessageBox box(QMessageBox::Critical, title, text, owner);
+    box.exec();
+}
+
 } // namespace ui::forms

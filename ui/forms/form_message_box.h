@@ -27,4 +27,9 @@ private:
     void widenForTitle();
 };
 
+// The message boxes of the run time: modal to the whole program, titled with the program's title;
+// they return when the user has closed them.
+void showInformation(QWidget* owner, const QString& title, const QString& text);
+void showError(QWidget* owner, const QString& title, const QString& text);
+
 } // namespace ui::forms

@@ -1,6 +1,6 @@
 #include "ui/forms/form_text_box.h"
 
-#include "ui/forms/forms_runtime.h"
+#include "ui/forms/regional_settings.h"
 
 #include <QFontMetrics>
 #include <QInputMethodEvent>

@@ -2,7 +2,10 @@
 
 #include "ui/forms/form_accessibility.h"
 #include "ui/forms/form_font.h"
-#include "ui/forms/forms_runtime.h"
+#include "ui/forms/form_message_box.h"
+#include "ui/forms/program_end.h"
+
+#include <QWidget>
 
 #include <exception>
 #include <new>
@@ -12,15 +15,6 @@ namespace ui::forms {
 FormsApplication::FormsApplication(int& argc, char** argv) : QApplication(argc, argv) {
     installFontSubstitutes();
     installFormAccessibility();
-    // The program ends when its last window closes, whichever that is.
-    setQuitOnLastWindowClosed(true);
-}
-
-QString FormsApplication::programTitle() {
-    const auto* application = dynamic_cast<const FormsApplication*>(QCoreApplication::instance());
-    if (!application || application->m_programTitle.isEmpty())
-        return QCoreApplication::applicationName();
-    return application->m_programTitle;
 }
 
 bool FormsApplication::notify(QObject* receiver, QEvent* event) {
@@ -28,12 +22,11 @@ bool FormsApplication::notify(QObject* receiver, QEvent* event) {
     try {
         return QApplication::notify(receiver, event);
     } catch (const std::bad_alloc&) {
-        description = QStringLiteral("Memoria esaurita");
+        description = m_failureTexts.outOfMemory;
     } catch (const std::exception& failure) {
-        description =
-            QStringLiteral("Errore non gestito: %1").arg(QString::fromLocal8Bit(failure.what()));
+        description = m_failureTexts.failureWithReason.arg(QString::fromLocal8Bit(failure.what()));
     } catch (...) {
-        description = QStringLiteral("Errore non gestito");
+        description = m_failureTexts.failure;
     }
 
     // A failure while the first one is being reported must not stack a box on the box.
@@ -45,6 +38,12 @@ bool FormsApplication::notify(QObject* receiver, QEvent* event) {
     reportUnhandledFailure(description);
     m_reportingFailure = false;
     return false;
+}
+
+void FormsApplication::reportUnhandledFailure(const QString& description) {
+    showError(activeWindow(), m_programTitle.isEmpty() ? applicationName() : m_programTitle,
+              description);
+    end(EXIT_FAILURE);
 }
 
 } // namespace ui::forms

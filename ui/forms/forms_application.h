@@ -1,27 +1,41 @@
 #pragma once
 
 #include <QApplication>
+#include <QString>
+
+#include <utility>
 
 namespace ui::forms {
 
-// The application object of the forms layer. It installs the font substitutes, what the screen
-// reader is offered of the forms, and the closing rules, and turns an exception that escapes any
-// handler into the unhandled-failure report (an error box, then the end of the program) instead of
-// a crash.
+// The application object of the forms layer. It installs the font substitutes and what the screen
+// reader is offered of the forms, and turns an exception that escapes any handler into the
+// unhandled-failure report (an error box, then the end of the program) instead of a crash. The
+// program ends when its last window closes, whichever that is (Qt's own rule).
 class FormsApplication final : public QApplication {
 public:
     FormsApplication(int& argc, char** argv);
 
     bool notify(QObject* receiver, QEvent* event) override;
 
-    // The program's title, which the message boxes carry. It is not the application's display
-    // name: Qt would append that to the title bar of every window whose caption differs from it.
+    // The program's title, which the box of an unhandled failure carries. It is not the
+    // application's display name: Qt would append that to the title bar of every window whose
+    // caption differs from it.
     void setProgramTitle(const QString& title) { m_programTitle = title; }
-    // The running forms application's program title; the application name where none was set.
-    [[nodiscard]] static QString programTitle();
+
+    // What that box says, in the program's language: of memory run out, of another failure with
+    // its reason in place of %1, and of one without a reason.
+    struct FailureTexts {
+        QString outOfMemory;
+        QString failureWithReason;
+        QString failure;
+    };
+    void setFailureTexts(FailureTexts texts) { m_failureTexts = std::move(texts); }
 
 private:
+    void reportUnhandledFailure(const QString& description);
+
     QString m_programTitle;
+    FailureTexts m_failureTexts;
     bool m_reportingFailure = false;
 };
 

@@ -1,0 +1,15 @@
+#include "ui/forms/regional_settings.h"
+
+#include <QLocale>
+
+namespace ui::forms {
+
+QString regionalDecimalPoint() {
+    return QLocale::system().decimalPoint();
+}
+
+std::string regionalDecimalSeparator() {
+    return regionalDecimalPoint().toStdString();
+}
+
+} // namespace ui::forms
