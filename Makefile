@@ -29,12 +29,12 @@ format: deps
 	clang-format -i $$(git ls-files '*.cpp' '*.h')
 
 test-dev: build
-	QT_QPA_PLATFORM=offscreen ctest --preset $(PRESET)
+	ctest --preset $(PRESET)
 
 test-asan: deps
 	@cmake --preset asan >/dev/null
 	cmake --build --preset asan
-	QT_QPA_PLATFORM=offscreen ctest --preset asan
+	ctest --preset asan
 
 # Each fuzz target 20 seconds from a fresh copy of its seeds, so that they keep building and keep
 # agreeing with the C library; any finding fails the test.
