@@ -13,9 +13,8 @@ constexpr DesignTable table{{
     {45, 1.54, 1.6, 2.41, 164, 22.3, 264, 63.8, 133, 195, 154},
     {50, 1.69, 1.76, 2.68, 166, 18.7, 274, 45, 141, 198, 168},
     {55, 1.86, 1.94, 2.98, 170, 14, 280, 38.2, 150, 203, 175},
-    // C4 30.5 and C5 155, not the 45 and 30.5 of the original table: those tuned the L4-C4
-    // trap to 1.75 x f instead of its 2.13 x f notch and gave 1.6 dB of pass-band loss and only
-    // 42 dB of stop band. 30.5 puts the trap on its notch; 155 follows the run of the C5 column.
+    // C4 30.5 tunes the L4-C4 trap to this row's notch at 2.13 x f; C5 155 follows the run of its
+    // column.
     {60, 2.05, 2.13, 3.33, 174, 11.1, 286, 30.5, 155, 206, 183},
     {65, 2.26, 2.35, 3.71, 176, 8.8, 292, 24, 163, 208, 190},
     {70, 2.51, 2.62, 4.15, 177, 7, 294, 18.9, 166, 210, 195},

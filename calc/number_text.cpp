@@ -31,7 +31,7 @@ constexpr std::int64_t exponentCap = 1'000'000'000'000;
 
 // Where the parts of a checked text lie, to hand std::from_chars the same number with '.' as the
 // separator and without a '+', and to tell overflow from underflow afterwards.
-struct NumberParts {
+struct ScannedNumber {
     std::string_view body; // without the blanks around and a leading '+'
     std::size_t separatorAt = std::string_view::npos;
     bool negative = false;
@@ -40,7 +40,7 @@ struct NumberParts {
     std::int64_t exponent = 0;           // saturated at exponentCap
 };
 
-std::optional<NumberParts> scan(std::string_view text, std::string_view separator) {
+std::optional<ScannedNumber> scan(std::string_view text, std::string_view separator) {
     std::size_t begin = 0;
     std::size_t end = text.size();
     while (begin < end && isBlank(text[begin]))
@@ -48,7 +48,7 @@ std::optional<NumberParts> scan(std::string_view text, std::string_view separato
     while (end > begin && isBlank(text[end - 1]))
         --end;
 
-    NumberParts parts;
+    ScannedNumber parts;
     std::size_t i = 0; // in the body
     if (begin < end && text[begin] == '+') {
         ++begin;
@@ -106,7 +106,7 @@ std::optional<NumberParts> scan(std::string_view text, std::string_view separato
 
 ParsedNumber parseNumberText(std::string_view text, std::string_view decimalSeparator) {
     const std::string_view separator = effectiveSeparator(decimalSeparator);
-    const std::optional<NumberParts> parts = scan(text, separator);
+    const std::optional<ScannedNumber> parts = scan(text, separator);
     if (!parts)
         return {0.0, CalculationFailure::TypeMismatch};
 

@@ -8,7 +8,7 @@
 
 namespace ui {
 
-// The message a failed calculation is reported with, as the run time words it; empty for None.
+// The message a failed calculation is reported with, naming its kind; empty for None.
 [[nodiscard]] QString runTimeErrorText(calc::CalculationFailure failure);
 
 // What the box of a failure that no handler caught says.

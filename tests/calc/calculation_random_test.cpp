@@ -271,7 +271,7 @@ TEST_P(RandomNumberText, FormatWritesWhatPrintfGWould) {
         }
         std::array<char, 64> reference{};
         std::snprintf(reference.data(), reference.size(), "%.15G", value);
-        std::string expected = calc_test::localised(reference.data(), separator);
+        std::string expected = test_cases::localised(reference.data(), separator);
         if (value == 0.0)
             expected = "0";
         const std::string written = calc::formatNumberText(value, separator);

@@ -43,7 +43,7 @@ void PrintTo(const Separator& separator, std::ostream* out) {
 }
 
 // Cases are written with a point; under another locale every point is that locale's separator.
-using calc_test::localised;
+using test_cases::localised;
 
 using test_cases::CalculationCase;
 

@@ -143,7 +143,7 @@ std::string HostileTextGenerator::wellFormedNumberText() {
 }
 
 std::string HostileTextGenerator::localised(std::string text) const {
-    return calc_test::localised(text, m_separator);
+    return test_cases::localised(text, m_separator);
 }
 
 std::string HostileTextGenerator::extremeText() {

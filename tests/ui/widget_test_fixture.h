@@ -4,6 +4,8 @@
 // set up as app/main.cpp sets it up; a guard that fails the running test on any modal box it did
 // not announce, and an answerer for the boxes it does; and the finders and helpers of the windows.
 
+#include "localised_text.h"
+
 #include "ui/forms/forms_application.h"
 #include "ui/main_window.h"
 #include "ui/program_identity.h"
@@ -207,8 +209,9 @@ template <typename T> [[nodiscard]] T& child(const QWidget& window, const QStrin
 }
 
 // The texts of the calculation rows are written with a point; the locale's separator replaces it.
-[[nodiscard]] inline QString localised(QString text) {
-    return text.replace(QLatin1Char('.'), QLocale::system().decimalPoint());
+[[nodiscard]] inline QString localised(const QString& text) {
+    return QString::fromStdString(
+        test_cases::localised(text.toStdString(), QLocale::system().decimalPoint().toStdString()));
 }
 
 // Runs the event loop with the user's steps spaced out in it, the way the program runs. Returns

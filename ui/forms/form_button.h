@@ -4,8 +4,8 @@
 
 namespace ui::forms {
 
-// A command button of the forms. While it has the focus, Enter presses it as Space does, as on
-// the forms' own platform; it is never a default button, so Enter anywhere else presses nothing.
+// A command button of the forms. While it has the focus, Enter presses it as Space does; it is
+// never a default button, so Enter anywhere else presses nothing.
 class FormButton final : public QPushButton {
 public:
     FormButton(const QString& caption, QWidget* parent);

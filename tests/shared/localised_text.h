@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-namespace calc_test {
+namespace test_cases {
 
 // A number text written with a point, as it reads under a locale with the given separator.
 inline std::string localised(std::string_view pointText, std::string_view separator) {
@@ -18,4 +18,4 @@ inline std::string localised(std::string_view pointText, std::string_view separa
     return out;
 }
 
-} // namespace calc_test
+} // namespace test_cases
