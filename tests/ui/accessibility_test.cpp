@@ -9,6 +9,8 @@
 
 #include <memory>
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace {
 
 QAccessibleInterface* interfaceOf(QObject* object) {
@@ -119,7 +121,7 @@ void AccessibilityTest::nothingDrawnIsOffered() {
 }
 
 void AccessibilityTest::legendIsAGroupOfItsTwoLabels() {
-    QAccessibleInterface* frame = interfaceOf(m_window->findChild<QWidget*>("Frame1"));
+    QAccessibleInterface* frame = interfaceOf(m_window->findChild<QWidget*>(u"Frame1"_s));
     QVERIFY(frame);
     QCOMPARE(frame->role(), QAccessible::Grouping);
     QCOMPARE(frame->text(QAccessible::Name), QStringLiteral("Simbologia"));

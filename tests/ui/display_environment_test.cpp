@@ -8,6 +8,8 @@
 
 #include <vector>
 
+using namespace Qt::Literals::StringLiterals;
+
 using ui::forms::DisplaySetting;
 
 namespace {
@@ -71,26 +73,28 @@ void DisplayEnvironmentTest::settingsAreReadAsGiven_data() {
     QTest::addColumn<QStringList>("arguments");   // after the program's name
     QTest::addColumn<QList<DisplaySetting>>("settings");
 
-    const DisplaySetting noDisplay{"DISPLAY", ""};
-    const DisplaySetting noWayland{"WAYLAND_DISPLAY", ""};
+    const DisplaySetting noDisplay{u"DISPLAY"_s, u""_s};
+    const DisplaySetting noWayland{u"WAYLAND_DISPLAY"_s, u""_s};
     QTest::newRow("nothing") << QStringList{} << QStringList{}
                              << QList<DisplaySetting>{noDisplay, noWayland};
-    QTest::newRow("empty platform") << QStringList{"QT_QPA_PLATFORM="} << QStringList{}
+    QTest::newRow("empty platform") << QStringList{u"QT_QPA_PLATFORM="_s} << QStringList{}
                                     << QList<DisplaySetting>{noDisplay, noWayland};
-    QTest::newRow("other arguments") << QStringList{} << QStringList{"-reverse", "file"}
+    QTest::newRow("other arguments") << QStringList{} << QStringList{u"-reverse"_s, u"file"_s}
                                      << QList<DisplaySetting>{noDisplay, noWayland};
-    QTest::newRow("-platform without a value")
-        << QStringList{} << QStringList{"-platform"} << QList<DisplaySetting>{noDisplay, noWayland};
-    QTest::newRow("X11") << QStringList{"DISPLAY=:97"} << QStringList{}
-                         << QList<DisplaySetting>{{"DISPLAY", ":97"}, noWayland};
-    QTest::newRow("Wayland") << QStringList{"WAYLAND_DISPLAY=wayland-9"} << QStringList{}
-                             << QList<DisplaySetting>{noDisplay, {"WAYLAND_DISPLAY", "wayland-9"}};
+    QTest::newRow("-platform without a value") << QStringList{} << QStringList{u"-platform"_s}
+                                               << QList<DisplaySetting>{noDisplay, noWayland};
+    QTest::newRow("X11") << QStringList{u"DISPLAY=:97"_s} << QStringList{}
+                         << QList<DisplaySetting>{{u"DISPLAY"_s, u":97"_s}, noWayland};
+    QTest::newRow("Wayland") << QStringList{u"WAYLAND_DISPLAY=wayland-9"_s} << QStringList{}
+                             << QList<DisplaySetting>{noDisplay,
+                                                      {u"WAYLAND_DISPLAY"_s, u"wayland-9"_s}};
     QTest::newRow("xcb by the environment")
-        << QStringList{"QT_QPA_PLATFORM=xcb"} << QStringList{}
-        << QList<DisplaySetting>{noDisplay, noWayland, {"QT_QPA_PLATFORM", "xcb"}};
+        << QStringList{u"QT_QPA_PLATFORM=xcb"_s} << QStringList{}
+        << QList<DisplaySetting>{noDisplay, noWayland, {u"QT_QPA_PLATFORM"_s, u"xcb"_s}};
     QTest::newRow("--platform and -display")
-        << QStringList{} << QStringList{"--platform", "xcb", "-display", ":5"}
-        << QList<DisplaySetting>{noDisplay, noWayland, {"-platform", "xcb"}, {"-display", ":5"}};
+        << QStringList{} << QStringList{u"--platform"_s, u"xcb"_s, u"-display"_s, u":5"_s}
+        << QList<DisplaySetting>{
+               noDisplay, noWayland, {u"-platform"_s, u"xcb"_s}, {u"-display"_s, u":5"_s}};
 }
 
 void DisplayEnvironmentTest::settingsAreReadAsGiven() {
@@ -121,22 +125,22 @@ void DisplayEnvironmentTest::lineNamesWhatWasTried_data() {
     const QString advice = QStringLiteral("avviare il programma da una sessione grafica, oppure "
                                           "impostare DISPLAY (per esempio DISPLAY=:0)");
     QTest::newRow("nothing named")
-        << QList<DisplaySetting>{{"DISPLAY", ""}, {"WAYLAND_DISPLAY", ""}}
-        << "ellittico: nessuno schermo grafico a disposizione, DISPLAY e WAYLAND_DISPLAY non "
-           "sono impostate: " +
+        << QList<DisplaySetting>{{u"DISPLAY"_s, u""_s}, {u"WAYLAND_DISPLAY"_s, u""_s}}
+        << u"ellittico: nessuno schermo grafico a disposizione, DISPLAY e WAYLAND_DISPLAY non "_s
+           u"sono impostate: "_s +
                advice;
     QTest::newRow("a display nobody answers")
-        << QList<DisplaySetting>{{"DISPLAY", ":97"}, {"WAYLAND_DISPLAY", ""}}
-        << "ellittico: impossibile raggiungere lo schermo grafico (DISPLAY=:97, WAYLAND_DISPLAY "
-           "non impostata): " +
+        << QList<DisplaySetting>{{u"DISPLAY"_s, u":97"_s}, {u"WAYLAND_DISPLAY"_s, u""_s}}
+        << u"ellittico: impossibile raggiungere lo schermo grafico (DISPLAY=:97, WAYLAND_DISPLAY "_s
+           u"non impostata): "_s +
                advice;
     QTest::newRow("a platform and a display argument")
-        << QList<DisplaySetting>{{"DISPLAY", ""},
-                                 {"WAYLAND_DISPLAY", "wayland-9"},
-                                 {"QT_QPA_PLATFORM", "xcb"},
-                                 {"-display", ":5"}}
-        << "ellittico: impossibile raggiungere lo schermo grafico (DISPLAY non impostata, "
-           "WAYLAND_DISPLAY=wayland-9, QT_QPA_PLATFORM=xcb, -display :5): " +
+        << QList<DisplaySetting>{{u"DISPLAY"_s, u""_s},
+                                 {u"WAYLAND_DISPLAY"_s, u"wayland-9"_s},
+                                 {u"QT_QPA_PLATFORM"_s, u"xcb"_s},
+                                 {u"-display"_s, u":5"_s}}
+        << u"ellittico: impossibile raggiungere lo schermo grafico (DISPLAY non impostata, "_s
+           u"WAYLAND_DISPLAY=wayland-9, QT_QPA_PLATFORM=xcb, -display :5): "_s +
                advice;
 }
 

@@ -12,6 +12,8 @@
 #include <array>
 #include <cstddef>
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace {
 
 using namespace ui::forms;
@@ -145,7 +147,7 @@ void FormBuilderTest::widgetsStackInTableOrder() {
             named << widget->objectName();
     }
     // The drawn rows made no widgets of their own.
-    QCOMPARE(named, (QStringList{"Over", "Second", "First", "Start", "Holder"}));
+    QCOMPARE(named, (QStringList{u"Over"_s, u"Second"_s, u"First"_s, u"Start"_s, u"Holder"_s}));
     QVERIFY(!m_area->findChild<QWidget*>(QStringLiteral("Square")));
     QVERIFY(!m_area->findChild<QWidget*>(QStringLiteral("Across")));
     QVERIFY(m_area->findChild<QLabel*>(QStringLiteral("Inside")));
@@ -165,7 +167,7 @@ void FormBuilderTest::tabOrderFollowsTheTabIndices() {
         QVERIFY(focus);
         visited << focus->objectName();
     }
-    QCOMPARE(visited, (QStringList{"First", "Second", "Start"}));
+    QCOMPARE(visited, (QStringList{u"First"_s, u"Second"_s, u"Start"_s}));
 }
 
 void FormBuilderTest::keysReachTheirControls() {

@@ -14,6 +14,8 @@
 
 #include <stdexcept>
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace {
 
 // Counts the close events a window is sent.
@@ -119,7 +121,7 @@ void FormsRuntimeTest::boxIsWideEnoughForItsWholeTitle_data() {
     QTest::newRow("short error") << true << "Tipo non corrispondente";
     QTest::newRow("shortest error") << true << "Overflow";
     QTest::newRow("information of many lines")
-        << false << QString(40, QLatin1Char(' ')).replace(QLatin1String(" "), "parola ");
+        << false << QString(40, QLatin1Char(' ')).replace(QLatin1String(" "), u"parola "_s);
 }
 
 void FormsRuntimeTest::boxIsWideEnoughForItsWholeTitle() {

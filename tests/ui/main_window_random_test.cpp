@@ -16,20 +16,27 @@
 #include <memory>
 #include <random>
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace {
 
 using ui::test::outputBoxNames;
 
-const QStringList typedBoxes{"Text1", "Text12", "Text1", "Text12", "Text4", "Text9", "Text8"};
+const QStringList typedBoxes{u"Text1"_s, u"Text12"_s, u"Text1"_s, u"Text12"_s,
+                             u"Text4"_s, u"Text9"_s,  u"Text8"_s};
 
 // Pieces a user might type; a random run of them makes the text.
-const QStringList pieces{"5", "0",     "7", "1",  "50",   "35",    "60",  "145", ".",   ",",
-                         "-", "+",     "e", "E",  "e400", "e-400", " ",   "\t",  "abc", "à",
-                         "µ", "1e308", "9", "00", "1,5",  "1.5",   "inf", "--",  "70",  "Ω"};
+const QStringList pieces{u"5"_s,   u"0"_s,   u"7"_s,    u"1"_s,     u"50"_s, u"35"_s,
+                         u"60"_s,  u"145"_s, u"."_s,    u","_s,     u"-"_s,  u"+"_s,
+                         u"e"_s,   u"E"_s,   u"e400"_s, u"e-400"_s, u" "_s,  u"\t"_s,
+                         u"abc"_s, u"à"_s,   u"µ"_s,    u"1e308"_s, u"9"_s,  u"00"_s,
+                         u"1,5"_s, u"1.5"_s, u"inf"_s,  u"--"_s,    u"70"_s, u"Ω"_s};
 
-const QStringList attenuationList{"35", "40", "45", "50", "55", "60", "65", "70"};
+const QStringList attenuationList{u"35"_s, u"40"_s, u"45"_s, u"50"_s,
+                                  u"55"_s, u"60"_s, u"65"_s, u"70"_s};
 
-const QStringList cleanNumbers{"50", "145", "7.1", "-50", "1000", "0.5", "2e3", "35", "60"};
+const QStringList cleanNumbers{u"50"_s,  u"145"_s, u"7.1"_s, u"-50"_s, u"1000"_s,
+                               u"0.5"_s, u"2e3"_s, u"35"_s,  u"60"_s};
 
 // A failing run names its seed; ELLITTICO_RANDOM_SEED runs that one again.
 unsigned seedToRun() {

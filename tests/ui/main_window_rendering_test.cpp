@@ -15,6 +15,8 @@
 // Pixels of the client area that a wrong coordinate, colour or paint order would change. Places
 // are in pixels (twips / 15) of the client area; the test also runs at a device pixel ratio of 2,
 // where each is read at the centre of its 2 x 2 device pixels.
+using namespace Qt::Literals::StringLiterals;
+
 class MainWindowRenderingTest final : public QObject {
     Q_OBJECT
 
@@ -243,7 +245,7 @@ void MainWindowRenderingTest::lineLightsExactlyItsPixels() {
                                     .arg(line)
                                     .arg(p.x())
                                     .arg(p.y())
-                                    .arg(onTheLine ? "not lit" : "lit")));
+                                    .arg(onTheLine ? u"not lit"_s : u"lit"_s)));
         }
     }
     QVERIFY2(checked > 0, "every pixel of the line is covered");

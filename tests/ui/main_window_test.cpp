@@ -16,6 +16,8 @@
 #include <string>
 #include <vector>
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace {
 
 using ui::test::localised;
@@ -136,16 +138,17 @@ void MainWindowTest::decimalSeparatorIsTheEnvironments() {
 }
 
 void MainWindowTest::startState() {
-    QCOMPARE(box("Text1")->text(), QStringLiteral("50"));
+    QCOMPARE(box(u"Text1"_s)->text(), QStringLiteral("50"));
     QCOMPARE(combo()->currentText(), QStringLiteral("35"));
-    QCOMPARE(box("Text12")->text(), QStringLiteral("50"));
+    QCOMPARE(box(u"Text12"_s)->text(), QStringLiteral("50"));
     QCOMPARE(outputTexts(), QStringList(10, QStringLiteral("0")));
-    QCOMPARE(QApplication::focusWidget(), box("Text1"));
+    QCOMPARE(QApplication::focusWidget(), box(u"Text1"_s));
 
     QStringList list;
     for (int i = 0; i < combo()->count(); ++i)
         list << combo()->itemText(i);
-    QCOMPARE(list, (QStringList{"35", "40", "45", "50", "55", "60", "65", "70"}));
+    QCOMPARE(list,
+             (QStringList{u"35"_s, u"40"_s, u"45"_s, u"50"_s, u"55"_s, u"60"_s, u"65"_s, u"70"_s}));
 }
 
 void MainWindowTest::boxLooksAsItsRole_data() {
@@ -197,9 +200,9 @@ void MainWindowTest::calculationFillsTheBoxes() {
     QFETCH(QString, impedance);
     QFETCH(QStringList, outputs);
 
-    type(box("Text1"), localised(cutoff));
+    type(box(u"Text1"_s), localised(cutoff));
     setAttenuation(attenuation);
-    type(box("Text12"), localised(impedance));
+    type(box(u"Text12"_s), localised(impedance));
 
     const ui::test::ModalBoxAnswerer boxes;
     pressCalcola();
@@ -209,9 +212,9 @@ void MainWindowTest::calculationFillsTheBoxes() {
         expected << localised(text);
     QCOMPARE(outputTexts(), expected);
     QVERIFY(boxes.seen().isEmpty());
-    QCOMPARE(box("Text1")->text(), localised(cutoff));
+    QCOMPARE(box(u"Text1"_s)->text(), localised(cutoff));
     QCOMPARE(combo()->currentText(), attenuation);
-    QCOMPARE(box("Text12")->text(), localised(impedance));
+    QCOMPARE(box(u"Text12"_s)->text(), localised(impedance));
     // The click itself takes the focus to the button; the handler moves it no further.
     QCOMPARE(QApplication::focusWidget(), &ui::test::calcola(*m_window));
 
@@ -243,9 +246,9 @@ void MainWindowTest::stoppedCalculationWritesWhatItGot() {
     for (const QString& name : outputBoxNames)
         type(box(name), QStringLiteral("typed ") + name);
     QStringList expected = outputTexts();
-    type(box("Text1"), localised(cutoff));
+    type(box(u"Text1"_s), localised(cutoff));
     setAttenuation(attenuation);
-    type(box("Text12"), localised(impedance));
+    type(box(u"Text12"_s), localised(impedance));
 
     for (qsizetype i = 0; i < written.size(); ++i)
         expected[i] = localised(written[i]);
@@ -271,26 +274,26 @@ void MainWindowTest::stoppedCalculationWritesWhatItGot() {
 
     QCOMPARE(outputTexts(), expected);
     QVERIFY(m_window->isVisible());
-    QCOMPARE(box("Text1")->text(), localised(cutoff));
+    QCOMPARE(box(u"Text1"_s)->text(), localised(cutoff));
     QCOMPARE(combo()->currentText(), attenuation);
-    QCOMPARE(box("Text12")->text(), localised(impedance));
+    QCOMPARE(box(u"Text12"_s)->text(), localised(impedance));
     QCOMPARE(combo()->count(), 8); // Enter or a press adds nothing to the list
 
     // The program goes on: mended inputs calculate as usual.
-    type(box("Text1"), QStringLiteral("50"));
+    type(box(u"Text1"_s), QStringLiteral("50"));
     setAttenuation(QStringLiteral("35"));
-    type(box("Text12"), QStringLiteral("50"));
+    type(box(u"Text12"_s), QStringLiteral("50"));
     const ui::test::ModalBoxAnswerer noBoxes;
     pressCalcola();
     QVERIFY(noBoxes.seen().isEmpty());
-    QCOMPARE(box("Text8")->text(), localised(QStringLiteral("44.4")));
+    QCOMPARE(box(u"Text8"_s)->text(), localised(QStringLiteral("44.4")));
 }
 
 void MainWindowTest::typedOutputIsOverwrittenByTheNextCalculation() {
-    type(box("Text9"), QStringLiteral("1234"));
-    QCOMPARE(box("Text9")->text(), QStringLiteral("1234"));
+    type(box(u"Text9"_s), QStringLiteral("1234"));
+    QCOMPARE(box(u"Text9"_s)->text(), QStringLiteral("1234"));
     pressCalcola();
-    QCOMPARE(box("Text9")->text(), localised(QStringLiteral("0.181")));
+    QCOMPARE(box(u"Text9"_s)->text(), localised(QStringLiteral("0.181")));
 }
 
 void MainWindowTest::pickingFromTheListCalculatesNothing() {
@@ -301,11 +304,11 @@ void MainWindowTest::pickingFromTheListCalculatesNothing() {
     QCOMPARE(outputTexts(), QStringList(10, QStringLiteral("0")));
 
     pressCalcola();
-    QCOMPARE(box("Text2")->text(), localised(QStringLiteral("106.5")));
+    QCOMPARE(box(u"Text2"_s)->text(), localised(QStringLiteral("106.5")));
 }
 
 void MainWindowTest::tabCycle() {
-    QCOMPARE(QApplication::focusWidget(), box("Text1"));
+    QCOMPARE(QApplication::focusWidget(), box(u"Text1"_s));
     QStringList visited;
     for (int step = 0; step < 14; ++step) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -316,12 +319,12 @@ void MainWindowTest::tabCycle() {
             focus = combo();
         visited << focus->objectName();
     }
-    QCOMPARE(visited,
-             (QStringList{"Text2", "Text3", "Combo1", "Text4", "Text5", "Text6", "Text7", "Text8",
-                          "Text9", "Text10", "Command1", "Text11", "Text12", "Text1"}));
+    QCOMPARE(visited, (QStringList{u"Text2"_s, u"Text3"_s, u"Combo1"_s, u"Text4"_s, u"Text5"_s,
+                                   u"Text6"_s, u"Text7"_s, u"Text8"_s, u"Text9"_s, u"Text10"_s,
+                                   u"Command1"_s, u"Text11"_s, u"Text12"_s, u"Text1"_s}));
 
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
-    QCOMPARE(QApplication::focusWidget(), box("Text12"));
+    QCOMPARE(QApplication::focusWidget(), box(u"Text12"_s));
 }
 
 void MainWindowTest::enterAndEscapeDoNothing_data() {
@@ -385,7 +388,7 @@ void MainWindowTest::keysPressTheFocusedButton() {
     QFETCH(QString, cutoff);
     QFETCH(QString, message);
 
-    type(box("Text1"), cutoff);
+    type(box(u"Text1"_s), cutoff);
     QPushButton* calcola = &ui::test::calcola(*m_window);
     calcola->setFocus();
     QCOMPARE(QApplication::focusWidget(), calcola);
@@ -403,11 +406,11 @@ void MainWindowTest::keysPressTheFocusedButton() {
     // Pressed once, even when held: one box for a failure, and the handler ran to its end.
     QCOMPARE(boxes.seen().size(), message.isEmpty() ? 0 : 1);
     if (message.isEmpty()) {
-        QCOMPARE(box("Text8")->text(), localised(QStringLiteral("44.4")));
+        QCOMPARE(box(u"Text8"_s)->text(), localised(QStringLiteral("44.4")));
         QCOMPARE(QApplication::focusWidget(), calcola);
     } else {
         QCOMPARE(boxes.seen().front().text, message);
-        QCOMPARE(box("Text8")->text(), QStringLiteral("0"));
+        QCOMPARE(box(u"Text8"_s)->text(), QStringLiteral("0"));
     }
 }
 
@@ -448,16 +451,16 @@ void MainWindowTest::keypadDecimalKeyTypesTheRegionalSeparator() {
 
 void MainWindowTest::keypadDecimalKeyCalculatesAsTheSeparatorDoes() {
     // What the keypad types is what the calculation reads as the separator.
-    type(box("Text1"), localised(QStringLiteral("7.1")));
+    type(box(u"Text1"_s), localised(QStringLiteral("7.1")));
     pressCalcola();
     const QStringList typedWithTheSeparator = outputTexts();
     QVERIFY(typedWithTheSeparator != QStringList(10, QStringLiteral("0")));
 
     for (const QString& name : outputBoxNames)
         type(box(name), QStringLiteral("0"));
-    type(box("Text1"), QString());
+    type(box(u"Text1"_s), QString());
     for (const Qt::Key key : {Qt::Key_7, Qt::Key_Period, Qt::Key_1})
-        QTest::keyClick(box("Text1"), key, Qt::KeypadModifier);
+        QTest::keyClick(box(u"Text1"_s), key, Qt::KeypadModifier);
     const ui::test::ModalBoxAnswerer boxes;
     pressCalcola();
     QVERIFY(boxes.seen().isEmpty());
@@ -465,9 +468,9 @@ void MainWindowTest::keypadDecimalKeyCalculatesAsTheSeparatorDoes() {
 }
 
 void MainWindowTest::longResultKeepsItsBoxAndShowsItsLeadingDigits() {
-    QLineEdit* c1 = box("Text4");
+    QLineEdit* c1 = box(u"Text4"_s);
     const QRect place = c1->geometry();
-    type(box("Text1"), QStringLiteral("145"));
+    type(box(u"Text1"_s), QStringLiteral("145"));
     setAttenuation(QStringLiteral("50"));
     pressCalcola();
 
@@ -501,10 +504,10 @@ void MainWindowTest::resizingMovesNothing() {
 
     // Places in pixels from the twips of the window's tables (15 twips a pixel).
     const QList<std::pair<QString, QRect>> places{
-        {"Text1", QRect(136, 46, 49, 19)},     {"Combo1", QRect(32, 184, 65, 21)},
-        {"Text12", QRect(16, 416, 41, 19)},    {"Command1", QRect(504, 216, 73, 33)},
-        {"Text2", QRect(168, 248, 49, 25)},    {"Text10", QRect(264, 320, 57, 19)},
-        {"Frame1", QRect(432, 352, 225, 113)}, {"Label6", QRect(440, 40, 201, 65)},
+        {u"Text1"_s, QRect(136, 46, 49, 19)},     {u"Combo1"_s, QRect(32, 184, 65, 21)},
+        {u"Text12"_s, QRect(16, 416, 41, 19)},    {u"Command1"_s, QRect(504, 216, 73, 33)},
+        {u"Text2"_s, QRect(168, 248, 49, 25)},    {u"Text10"_s, QRect(264, 320, 57, 19)},
+        {u"Frame1"_s, QRect(432, 352, 225, 113)}, {u"Label6"_s, QRect(440, 40, 201, 65)},
     };
     QList<std::pair<QWidget*, QRect>> widgets;
     for (const auto& [name, place] : places) {
@@ -524,10 +527,10 @@ void MainWindowTest::resizingMovesNothing() {
 void MainWindowTest::everyElementIsNamed() {
     // Labels, boxes, the combo box, the button and the frame are widgets by their names; the
     // lines, outlines and pictures are painted and are no widgets.
-    const QStringList names{"Label9",    "Label5(0)", "Label5(1)", "Label5(2)",
-                            "Label5(3)", "Label5(4)", "Label8(0)", "Label3",
-                            "Label4",    "Label6",    "Label7",    "Label1",
-                            "Label2",    "Frame1",    "Command1",  "Combo1"};
+    const QStringList names{u"Label9"_s,    u"Label5(0)"_s, u"Label5(1)"_s, u"Label5(2)"_s,
+                            u"Label5(3)"_s, u"Label5(4)"_s, u"Label8(0)"_s, u"Label3"_s,
+                            u"Label4"_s,    u"Label6"_s,    u"Label7"_s,    u"Label1"_s,
+                            u"Label2"_s,    u"Frame1"_s,    u"Command1"_s,  u"Combo1"_s};
     for (const QString& name : names)
         QVERIFY2(m_window->findChild<QWidget*>(name), qPrintable(name));
     for (const char* drawn : {"Image1(0)", "Image2(1)", "Image3(2)", "Shape1", "Line20"})
@@ -535,8 +538,7 @@ void MainWindowTest::everyElementIsNamed() {
     QCOMPARE(m_window->objectName(), QStringLiteral("Form1"));
 
     QStringList boxes = outputBoxNames;
-    boxes << "Text1"
-          << "Text12";
+    boxes << u"Text1"_s << u"Text12"_s;
     for (const QString& name : boxes)
         QVERIFY2(!box(name)->accessibleName().isEmpty(), qPrintable(name));
     QVERIFY(!combo()->accessibleName().isEmpty());

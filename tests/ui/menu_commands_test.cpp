@@ -8,6 +8,8 @@
 
 #include <memory>
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace {
 
 const QString informationText = QStringLiteral(
@@ -64,8 +66,8 @@ void MenuCommandsTest::menuBarStructure() {
         names << entry->objectName();
         captions << entry->text();
     }
-    QCOMPARE(names, (QStringList{"file", "info", "bob"}));
-    QCOMPARE(captions, (QStringList{"File", "Info", "Costruire bobine"}));
+    QCOMPARE(names, (QStringList{u"file"_s, u"info"_s, u"bob"_s}));
+    QCOMPARE(captions, (QStringList{u"File"_s, u"Info"_s, u"Costruire bobine"_s}));
 
     QVERIFY(bar[0]->menu());
     QVERIFY(!bar[1]->menu()); // commands right on the bar, no drop-down

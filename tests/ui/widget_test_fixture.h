@@ -31,6 +31,8 @@
 #include <memory>
 #include <utility>
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace ui::test {
 
 struct SeenBox {
@@ -146,8 +148,9 @@ protected:
 };
 
 // The output boxes, in the order the calculation writes them (by calc::FilterOutput).
-inline const QStringList outputBoxNames{"Text11", "Text2",  "Text3", "Text4", "Text5",
-                                        "Text9",  "Text10", "Text6", "Text7", "Text8"};
+inline const QStringList outputBoxNames{u"Text11"_s, u"Text2"_s, u"Text3"_s,  u"Text4"_s,
+                                        u"Text5"_s,  u"Text9"_s, u"Text10"_s, u"Text6"_s,
+                                        u"Text7"_s,  u"Text8"_s};
 
 // Form1 as the program opens it, shown and active; null if it never became active.
 [[nodiscard]] inline std::unique_ptr<MainWindow> openMainWindow() {
