@@ -16,6 +16,8 @@ constexpr RgbColour teal{0, 192, 192};
 constexpr RgbColour paleYellow{255, 255, 128};
 constexpr RgbColour yellow{255, 255, 0};
 
+// At 36 pt bold, "ZORVEQ" fits its 3015-twip banner in Tahoma's substitute, DejaVu Sans
+// Condensed, and in no wider face.
 constexpr FormFont bannerFont{"Tahoma", 720, true};  // 36 pt
 constexpr FormFont titleFont{"MS Serif", 270, true}; // 13.5 pt
 

@@ -18,8 +18,7 @@ struct FontSubstitute {
 
 // Liberation Sans and Serif have the advances of Arial and Times, the closest kin of the two
 // Microsoft system faces. Tahoma is a narrow Verdana, as DejaVu Sans Condensed is a narrow
-// Verdana-like DejaVu Sans; at 36 pt bold "ZORVEQ" still fits its 3015-twip banner, which it
-// does in no wider face here.
+// Verdana-like DejaVu Sans.
 constexpr std::array fontSubstitutes{
     FontSubstitute{"MS Sans Serif", QFont::SansSerif, {"Liberation Sans", "Arial"}},
     FontSubstitute{"MS Serif", QFont::Serif, {"Liberation Serif", "Times New Roman"}},
