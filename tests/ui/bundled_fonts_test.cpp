@@ -35,28 +35,33 @@ void BundledFontsTest::everyCarriedFaceLoads() {
 }
 
 void BundledFontsTest::windowFaceIsACarriedOne_data() {
-    QTest::addColumn<QString>("label");
+    QTest::addColumn<QString>("widget");
     QTest::addColumn<QString>("family");
     QTest::addColumn<bool>("bold");
 
-    QTest::newRow("default") << "Label9"
-                             << "Liberation Sans" << false;
-    QTest::newRow("bold") << "Label8(0)"
-                          << "Liberation Sans" << true;
-    QTest::newRow("MS Serif") << "Label7"
-                              << "Liberation Serif" << true;
-    QTest::newRow("Tahoma") << "Label6"
-                            << "DejaVu Sans Condensed" << true;
+    const QString sans = QStringLiteral("Liberation Sans");
+    QTest::newRow("label") << "Label9" << sans << false;
+    QTest::newRow("bold label") << "Label8(0)" << sans << true;
+    QTest::newRow("MS Serif label") << "Label7"
+                                    << "Liberation Serif" << true;
+    QTest::newRow("Tahoma label") << "Label6"
+                                  << "DejaVu Sans Condensed" << true;
+    QTest::newRow("input") << "Text1" << sans << false;
+    QTest::newRow("output") << "Text4" << sans << false;
+    QTest::newRow("right-aligned output") << "Text11" << sans << false;
+    QTest::newRow("bold output") << "Text2" << sans << true;
+    QTest::newRow("button") << "Command1" << sans << false;
+    QTest::newRow("frame") << "Frame1" << sans << false;
 }
 
 void BundledFontsTest::windowFaceIsACarriedOne() {
-    QFETCH(QString, label);
+    QFETCH(QString, widget);
     QFETCH(QString, family);
     QFETCH(bool, bold);
 
     const auto window = ui::test::openMainWindow();
     QVERIFY(window);
-    const QFontInfo face(ui::test::child<QLabel>(*window, label).font());
+    const QFontInfo face(ui::test::child<QWidget>(*window, widget).font());
     QCOMPARE(face.family(), family);
     QCOMPARE(face.bold(), bold);
 }
@@ -93,5 +98,10 @@ void BundledFontsTest::platformTextsTakeTheCarriedSansFace() {
     QCOMPARE(QFontInfo(font).family(), QStringLiteral("Liberation Sans"));
 }
 
+#ifdef Q_OS_WIN
+// Windows' own font database, which a user's machine has; the offscreen one reads the files alone.
+ELLITTICO_UI_TEST_MAIN_ON(BundledFontsTest, "windows")
+#else
 ELLITTICO_UI_TEST_MAIN(BundledFontsTest)
+#endif
 #include "bundled_fonts_test.moc"

@@ -1,0 +1,36 @@
+#!/bin/sh
+# Runs a Windows program of the build under wine, as a bare Windows would: in a wine prefix of the
+# build's own (never the user's ~/.wine), seeing only wine's own fonts, never the Linux ones.
+#   tools/windows/wine_run.sh program.exe [arguments]
+# ELLITTICO_WINEPREFIX names the prefix (default build/windows/wine); it is made on first use.
+set -eu
+
+top=$(cd "$(dirname "$0")/../.." && pwd)
+prefix=${ELLITTICO_WINEPREFIX:-$top/build/windows/wine}
+mkdir -p "$prefix"
+
+# A font configuration with no font directory: wine's own fonts are all it finds.
+fonts_conf="$prefix/no-host-fonts.conf"
+if [ ! -f "$fonts_conf" ]; then
+    cat >"$fonts_conf" <<CONF
+<?xml version="1.0"?>
+<!DOCTYPE fontconfig SYSTEM "urn:fontconfig:fonts.dtd">
+<fontconfig><cachedir>$prefix/fontconfig-cache</cachedir></fontconfig>
+CONF
+fi
+
+export WINEPREFIX="$prefix" WINEARCH=win64 FONTCONFIG_FILE="$fonts_conf"
+# Wine's own notes would bury the program's output; no Mono or Gecko offer on first start.
+export WINEDEBUG="${WINEDEBUG:--all}" WINEDLLOVERRIDES="${WINEDLLOVERRIDES:-mscoree,mshtml=}"
+# Made once, before any program runs: two wines making the same prefix at once trip each other.
+if [ ! -f "$prefix/.made" ]; then
+    (
+        flock 9
+        if [ ! -f "$prefix/.made" ]; then
+            wineboot --init >/dev/null 2>&1
+            wineserver --wait
+            touch "$prefix/.made"
+        fi
+    ) 9>"$prefix/.lock"
+fi
+exec wine "$@"
