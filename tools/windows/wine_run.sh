@@ -33,4 +33,16 @@ if [ ! -f "$prefix/.made" ]; then
         fi
     ) 9>"$prefix/.lock"
 fi
+# Wine takes the Windows user's locale from the Linux one, which must exist: one the machine has
+# not generated is made for this prefix alone.
+if [ -n "${LC_ALL:-}" ] && [ -n "$(LC_ALL=$LC_ALL locale 2>&1 >/dev/null)" ]; then
+    locales="$prefix/locales"
+    (
+        flock 9
+        [ -d "$locales/$LC_ALL" ] ||
+            localedef -i "${LC_ALL%%.*}" -f "$(echo "$LC_ALL" | sed -n 's/^[^.]*\.//p' | grep . || echo UTF-8)" \
+                "$locales/$LC_ALL" >/dev/null 2>&1 || [ -d "$locales/$LC_ALL" ]
+    ) 9>"$prefix/.lock" || { echo "error: cannot make the locale $LC_ALL" >&2; exit 1; }
+    export LOCPATH="$locales"
+fi
 exec wine "$@"
