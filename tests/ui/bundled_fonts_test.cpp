@@ -5,10 +5,13 @@
 
 #include <QFontDatabase>
 #include <QFontInfo>
+#include <QImage>
 #include <QLabel>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPainter>
 
+#include <algorithm>
 #include <memory>
 
 // The build that carries its faces draws every text with them, whatever fonts the machine has.
@@ -18,20 +21,34 @@ class BundledFontsTest final : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void everyCarriedFaceLoads();
     void windowFaceIsACarriedOne_data();
     void windowFaceIsACarriedOne();
+    void boldFaceDrawsBolder_data();
+    void boldFaceDrawsBolder();
     void platformTextsTakeTheCarriedSansFace_data();
     void platformTextsTakeTheCarriedSansFace();
+
+private:
+    ui::forms::BundledFonts m_carried;
 };
 
-void BundledFontsTest::everyCarriedFaceLoads() {
+void BundledFontsTest::initTestCase() {
     // The application object registered them already; a second registration reports the same.
-    const ui::forms::BundledFonts again = ui::forms::installBundledFonts();
+    m_carried = ui::forms::installBundledFonts();
+}
+
+void BundledFontsTest::everyCarriedFaceLoads() {
+    const ui::forms::BundledFonts& again = m_carried;
     QVERIFY2(again.failedFiles.isEmpty(), qPrintable(again.failedFiles.join(QLatin1Char(' '))));
-    // Some font databases name a condensed face under its wider family too.
-    for (const char* family : {"Liberation Sans", "Liberation Serif", "DejaVu Sans Condensed"})
-        QVERIFY2(again.families.contains(QLatin1String(family)), family);
+    // Font databases name the condensed face "DejaVu Sans Condensed", "DejaVu Sans" or both.
+    for (const char* family : {"Liberation Sans", "Liberation Serif", "DejaVu Sans"}) {
+        const bool found = std::any_of(
+            again.families.cbegin(), again.families.cend(),
+            [&](const QString& carried) { return carried.startsWith(QLatin1String(family)); });
+        QVERIFY2(found, family);
+    }
 }
 
 void BundledFontsTest::windowFaceIsACarriedOne_data() {
@@ -45,7 +62,7 @@ void BundledFontsTest::windowFaceIsACarriedOne_data() {
     QTest::newRow("MS Serif label") << "Label7"
                                     << "Liberation Serif" << true;
     QTest::newRow("Tahoma label") << "Label6"
-                                  << "DejaVu Sans Condensed" << true;
+                                  << "DejaVu Sans" << true;
     QTest::newRow("input") << "Text1" << sans << false;
     QTest::newRow("output") << "Text4" << sans << false;
     QTest::newRow("right-aligned output") << "Text11" << sans << false;
@@ -62,8 +79,55 @@ void BundledFontsTest::windowFaceIsACarriedOne() {
     const auto window = ui::test::openMainWindow();
     QVERIFY(window);
     const QFontInfo face(ui::test::child<QWidget>(*window, widget).font());
-    QCOMPARE(face.family(), family);
+    QVERIFY2(face.family().startsWith(family), qPrintable(face.family()));
+    QVERIFY2(m_carried.families.contains(face.family()),
+             qPrintable(face.family() + QStringLiteral(" is not carried")));
     QCOMPARE(face.bold(), bold);
+}
+
+namespace {
+
+// The dark pixels a face leaves for a text: a bold face must leave clearly more than the regular
+// one, whatever the family resolved to says.
+int ink(const QFont& font, const QString& text) {
+    QImage image(200, 40, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setFont(font);
+    painter.setPen(Qt::black);
+    painter.drawText(image.rect(), Qt::AlignCenter, text);
+    painter.end();
+    int dark = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            dark += qGray(image.pixel(x, y)) < 128 ? 1 : 0;
+    return dark;
+}
+
+} // namespace
+
+void BundledFontsTest::boldFaceDrawsBolder_data() {
+    QTest::addColumn<QString>("bold");
+    QTest::addColumn<QString>("regular");
+
+    QTest::newRow("bold output beside an output") << "Text2"
+                                                  << "Text4";
+    QTest::newRow("bold label beside a label") << "Label8(0)"
+                                               << "Label9";
+}
+
+void BundledFontsTest::boldFaceDrawsBolder() {
+    QFETCH(QString, bold);
+    QFETCH(QString, regular);
+
+    const auto window = ui::test::openMainWindow();
+    QVERIFY(window);
+    const QString text = QStringLiteral("10,437 frequenza");
+    const int boldInk = ink(ui::test::child<QWidget>(*window, bold).font(), text);
+    const int regularInk = ink(ui::test::child<QWidget>(*window, regular).font(), text);
+    QVERIFY2(
+        boldInk * 4 > regularInk * 5,
+        qPrintable(QStringLiteral("%1 dark pixels bold, %2 regular").arg(boldInk).arg(regularInk)));
 }
 
 void BundledFontsTest::platformTextsTakeTheCarriedSansFace_data() {

@@ -37,6 +37,7 @@ fi
 # not generated is made for this prefix alone.
 if [ -n "${LC_ALL:-}" ] && [ -n "$(LC_ALL=$LC_ALL locale 2>&1 >/dev/null)" ]; then
     locales="$prefix/locales"
+    mkdir -p "$locales"
     (
         flock 9
         [ -d "$locales/$LC_ALL" ] ||

@@ -3,6 +3,7 @@
 #include "ui/forms/form_font.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QDirIterator>
 #include <QFont>
 #include <QFontDatabase>
@@ -12,6 +13,8 @@
 namespace ui::forms {
 
 namespace {
+
+constexpr char fontResources[] = ":/fonts";
 
 // Where a bare system lacks the family the platform names for menus and boxes, Qt takes the first
 // installed family of any kind, even a dingbat face; the carried sans face keeps them readable.
@@ -32,9 +35,19 @@ void useSansFaceForPlatformTexts(const QString& family) {
 
 } // namespace
 
+void chooseBundledFontEngine() {
+#ifdef Q_OS_WIN
+    if (!QDir(QString::fromLatin1(fontResources)).exists())
+        return;
+    const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
+    if (platform.isEmpty() || platform == "windows")
+        qputenv("QT_QPA_PLATFORM", "windows:fontengine=freetype");
+#endif
+}
+
 BundledFonts installBundledFonts() {
     BundledFonts result;
-    QDirIterator files(QStringLiteral(":/fonts"), QDir::Files);
+    QDirIterator files(QString::fromLatin1(fontResources), QDir::Files);
     while (files.hasNext()) {
         const QString file = files.next();
         const int id = QFontDatabase::addApplicationFont(file);

@@ -10,6 +10,10 @@
 
 namespace ui::forms {
 
+detail::BeforeApplication::BeforeApplication() {
+    chooseBundledFontEngine();
+}
+
 FormsApplication::FormsApplication(int& argc, char** argv) : QApplication(argc, argv) {
     // A face that fails to load leaves its texts to the substitutes below: readable, if not the
     // same glyphs on every machine.

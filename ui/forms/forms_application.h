@@ -8,7 +8,14 @@ namespace ui::forms {
 // substitutes, what the screen reader is offered of the forms, and the closing rules, and turns an
 // exception that escapes any handler into the unhandled-failure report (an error box, then the end
 // of the program) instead of a crash.
-class FormsApplication final : public QApplication {
+namespace detail {
+// Runs what must come before the application object: a base class constructed ahead of it.
+struct BeforeApplication {
+    BeforeApplication();
+};
+} // namespace detail
+
+class FormsApplication final : private detail::BeforeApplication, public QApplication {
 public:
     FormsApplication(int& argc, char** argv);
 
