@@ -29,6 +29,9 @@ if(ELLITTICO_BUNDLE_FONTS)
 endif()
 
 set(CPACK_PACKAGE_FILE_NAME ${ELLITTICO_PROGRAM_NAME}-${PROJECT_VERSION}-windows-x86_64)
+# The tests of the products find them here.
+set_property(GLOBAL PROPERTY ELLITTICO_WINDOWS_ARCHIVE ${PROJECT_BINARY_DIR}/${CPACK_PACKAGE_FILE_NAME}.zip)
+set_property(GLOBAL PROPERTY ELLITTICO_WINDOWS_INSTALLER ${PROJECT_BINARY_DIR}/${CPACK_PACKAGE_FILE_NAME}.exe)
 configure_file(windows/third_party_notices.txt.in
     ${CMAKE_CURRENT_BINARY_DIR}/THIRD_PARTY_NOTICES.txt @ONLY)
 configure_file(windows/leggimi.txt.in ${CMAKE_CURRENT_BINARY_DIR}/LEGGIMI.txt @ONLY)
@@ -38,7 +41,7 @@ install(FILES ${CMAKE_CURRENT_BINARY_DIR}/THIRD_PARTY_NOTICES.txt
     DESTINATION .)
 install(FILES ${qt_licence_files} DESTINATION licences)
 
-# The products build the program alone, not the tests beside it.
+# The products build the program alone, not the tests beside it; it is stripped as it is linked.
 set(CMAKE_SKIP_INSTALL_ALL_DEPENDENCY ON)
 
 set(CPACK_GENERATOR "ZIP;NSIS")
@@ -47,6 +50,8 @@ set(CPACK_PACKAGE_INSTALL_REGISTRY_KEY ${ELLITTICO_PROGRAM_NAME})
 # The Start menu entry: the program, under the window's caption.
 set(CPACK_PACKAGE_EXECUTABLES ${ELLITTICO_PROGRAM_NAME} "Calcolo filtri ellittici")
 set(CPACK_NSIS_EXECUTABLES_DIRECTORY .)
+# A 64-bit installer for a 64-bit program: it needs no 32-bit layer and writes the 64-bit registry.
+set(CPACK_NSIS_DEFINES "Target amd64-unicode")
 set(CPACK_NSIS_INSTALL_ROOT "$PROGRAMFILES64")
 set(CPACK_NSIS_PACKAGE_NAME ${ELLITTICO_PROGRAM_NAME})
 set(CPACK_NSIS_DISPLAY_NAME ${ELLITTICO_PROGRAM_NAME})

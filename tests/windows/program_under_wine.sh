@@ -7,7 +7,8 @@
 #   program_under_wine.sh program.exe screenshot.png
 # Needs DISPLAY (a private server with a window manager: tools/windows/test_windows.sh makes one),
 # and the locale under test in LC_ALL; ELLITTICO_DECIMAL names a separator to set in the regional
-# settings first. ELLITTICO_WINEPREFIX as for tools/windows/wine_run.sh.
+# settings first, ELLITTICO_DECIMAL_EXPECTED the one to expect where none is set (a comma).
+# ELLITTICO_WINEPREFIX as for tools/windows/wine_run.sh.
 set -eu
 
 program=$1
@@ -24,7 +25,7 @@ fail() {
 if [ -n "${ELLITTICO_DECIMAL:-}" ]; then
     "$wine_run" reg add 'HKCU\Control Panel\International' /v sDecimal /d "$ELLITTICO_DECIMAL" /f >/dev/null
 fi
-decimal=${ELLITTICO_DECIMAL:-,}
+decimal=${ELLITTICO_DECIMAL:-${ELLITTICO_DECIMAL_EXPECTED:-,}}
 
 log=$(mktemp)
 status_file=$(mktemp)

@@ -2,11 +2,15 @@
 # Runs a Windows program of the build under wine, as a bare Windows would: in a wine prefix of the
 # build's own (never the user's ~/.wine), seeing only wine's own fonts, never the Linux ones.
 #   tools/windows/wine_run.sh program.exe [arguments]
-# ELLITTICO_WINEPREFIX names the prefix (default build/windows/wine); it is made on first use.
+# ELLITTICO_WINEPREFIX names the prefix (default build/windows/wine, or wine-$LC_ALL); it is made
+# on first use.
 set -eu
 
 top=$(cd "$(dirname "$0")/../.." && pwd)
-prefix=${ELLITTICO_WINEPREFIX:-$top/build/windows/wine}
+# Wine keeps the locale in the prefix's registry, where a program started with another one
+# rewrites it under the feet of those running: one prefix for each locale, as each Windows user
+# has one.
+prefix=${ELLITTICO_WINEPREFIX:-$top/build/windows/wine${LC_ALL:+-$LC_ALL}}
 mkdir -p "$prefix"
 
 # A font configuration with no font directory: wine's own fonts are all it finds.
