@@ -75,6 +75,8 @@ key ctrl+a
 type_text 75
 tabs 12 # Text1, Text2, Text3, Combo1, Text4 to Text10, Command1
 key Return
+sleep 0.5
+import -window root "$screenshot"
 
 # Along the tab order from Command1, each box's text against the calculation's own figures for
 # 7.1 MHz, 40 dB, 75 ohm.
@@ -98,8 +100,6 @@ echo "$expected" | while read -r box text; do
     [ "$got" = "$want" ] || fail "$box holds '$got', not '$want'"
     echo "$box: $got"
 done
-
-import -window root "$screenshot"
 
 # "Costruire bobine", the third item of the menu bar, a little right of the middle of its text.
 xdotool mousemove --window "$form1" 140 9 click 1
