@@ -13,15 +13,16 @@ display_file=$(mktemp)
 Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$display_file" >/dev/null 2>&1 &
 xvfb=$!
 cleanup() {
+    set +e
     [ -n "${openbox:-}" ] && kill "$openbox" 2>/dev/null
-    WINEPREFIX="$build/wine" wineserver -k 2>/dev/null
-    for prefix in "$build"/wine-*; do
+    for prefix in "$build"/wine "$build"/wine-*; do
         [ -d "$prefix" ] && WINEPREFIX="$prefix" wineserver -k 2>/dev/null
     done
     kill "$xvfb" 2>/dev/null
     rm -f "$display_file"
 }
-trap cleanup EXIT
+# The run's own status, whatever the clean-up's last step returns.
+trap 'status=$?; cleanup; exit $status' EXIT
 for _ in $(seq 1 50); do
     [ -s "$display_file" ] && break
     sleep 0.1
@@ -32,6 +33,8 @@ export DISPLAY
 openbox >/dev/null 2>&1 &
 openbox=$!
 
+# Made first: its first start takes wine many seconds.
+"$top/tools/windows/wine_run.sh" --prefix
 cmake --build --preset windows
 # The tests under wine one process each; the ones that share the screen run one at a time.
 ctest --test-dir "$build" --output-on-failure -j "$jobs"

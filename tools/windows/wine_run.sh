@@ -2,6 +2,7 @@
 # Runs a Windows program of the build under wine, as a bare Windows would: in a wine prefix of the
 # build's own (never the user's ~/.wine), seeing only wine's own fonts, never the Linux ones.
 #   tools/windows/wine_run.sh program.exe [arguments]
+#   tools/windows/wine_run.sh --prefix   (makes the prefix, runs nothing)
 # ELLITTICO_WINEPREFIX names the prefix (default build/windows/wine, or wine-$LC_ALL); it is made
 # on first use.
 set -eu
@@ -37,6 +38,8 @@ if [ ! -f "$prefix/.made" ]; then
         fi
     ) 9>"$prefix/.lock"
 fi
+[ "${1:-}" = --prefix ] && exit 0
+
 # Wine takes the Windows user's locale from the Linux one, which must exist: one the machine has
 # not generated is made for this prefix alone.
 if [ -n "${LC_ALL:-}" ] && [ -n "$(LC_ALL=$LC_ALL locale 2>&1 >/dev/null)" ]; then
