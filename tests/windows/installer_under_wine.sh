@@ -11,6 +11,7 @@ installer=$1
 here=$(cd "$(dirname "$0")" && pwd)
 wine_run="$here/../../tools/windows/wine_run.sh"
 prefix=${ELLITTICO_WINEPREFIX:?the prefix for the installer test}
+WINEPREFIX=$prefix wineserver -k 2>/dev/null || true
 rm -rf "$prefix"
 
 fail() {
@@ -24,7 +25,6 @@ key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\ellittico'
 registered() { "$wine_run" reg query "$key" 2>/dev/null | tr -d '\r'; }
 
 "$wine_run" "$installer" /S || fail "the installer exited with $?"
-WINEPREFIX=$prefix wineserver --wait
 for file in ellittico.exe LICENSE.txt THIRD_PARTY_NOTICES.txt LEGGIMI.txt Uninstall.exe \
     licences/GPL-3.0-only.txt licences/qt6-base.copyright licences/fonts-liberation2.copyright; do
     [ -f "$folder/$file" ] || fail "not installed: $file"
@@ -36,9 +36,14 @@ registered | grep -q 'UninstallString.*Program Files\\ellittico\\Uninstall.exe' 
 registered | grep -q 'DisplayVersion *REG_SZ *[0-9]' || fail "no version registered"
 echo "installed: $(find "$folder" -type f | wc -l) files, Start menu entry, uninstaller registered"
 
-# The uninstaller copies itself away and runs from there; wineserver waits for it to end.
+# The uninstaller copies itself away, runs from there and returns at once: it is done when the
+# folder is gone.
 "$wine_run" "C:\\Program Files\\ellittico\\Uninstall.exe" /S || fail "the uninstaller exited with $?"
-WINEPREFIX=$prefix wineserver --wait
+for _ in $(seq 1 150); do
+    [ -e "$folder" ] || break
+    sleep 0.2
+done
+sleep 1
 [ ! -e "$folder" ] || fail "left behind: $(find "$folder" | head -n 5)"
 [ ! -e "$menu" ] || fail "Start menu entry left behind"
 ! "$wine_run" reg query "$key" >/dev/null 2>&1 || fail "uninstaller still registered: $(registered)"

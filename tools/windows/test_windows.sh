@@ -36,5 +36,11 @@ openbox=$!
 # Made first: its first start takes wine many seconds.
 "$top/tools/windows/wine_run.sh" --prefix
 cmake --build --preset windows
+
+# A program that waits out the run keeps the server of each prefix the window tests use up: a
+# program started just as an idle server leaves fails at once. The clean-up ends them.
+for locale in "${LC_ALL:-}" C it_IT.UTF-8; do
+    LC_ALL=$locale "$top/tools/windows/wine_run.sh" ping -n 86400 127.0.0.1 </dev/null >/dev/null 2>&1 &
+done
 # The tests under wine one process each; the ones that share the screen run one at a time.
 ctest --test-dir "$build" --output-on-failure -j "$jobs"
