@@ -1,5 +1,6 @@
 #include "ui/forms/forms_application.h"
 
+#include "ui/forms/bundled_fonts.h"
 #include "ui/forms/form_accessibility.h"
 #include "ui/forms/form_font.h"
 #include "ui/forms/forms_runtime.h"
@@ -10,6 +11,11 @@
 namespace ui::forms {
 
 FormsApplication::FormsApplication(int& argc, char** argv) : QApplication(argc, argv) {
+    // A face that fails to load leaves its texts to the substitutes below: readable, if not the
+    // same glyphs on every machine.
+    const BundledFonts bundled = installBundledFonts();
+    for (const QString& file : bundled.failedFiles)
+        qWarning("cannot load the font %s", qPrintable(file));
     installFontSubstitutes();
     installFormAccessibility();
     // The program ends when its last window closes, whichever that is.

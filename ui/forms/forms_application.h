@@ -4,10 +4,10 @@
 
 namespace ui::forms {
 
-// The application object of the forms layer. It installs the font substitutes, what the screen
-// reader is offered of the forms, and the closing rules, and turns an exception that escapes any
-// handler into the unhandled-failure report (an error box, then the end of the program) instead of
-// a crash.
+// The application object of the forms layer. It installs the faces the program carries, the font
+// substitutes, what the screen reader is offered of the forms, and the closing rules, and turns an
+// exception that escapes any handler into the unhandled-failure report (an error box, then the end
+// of the program) instead of a crash.
 class FormsApplication final : public QApplication {
 public:
     FormsApplication(int& argc, char** argv);

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QStringList>
+
+namespace ui::forms {
+
+// The faces the program carries, registered with Qt. Families is empty where the build carries
+// none (then the system's fonts serve, as on Linux).
+struct BundledFonts {
+    QStringList families;
+    QStringList failedFiles; // resources Qt could not load as a font
+};
+
+// Registers every face the build carries and, where it carries one, gives the menus and the
+// message boxes the carried sans-serif face at the platform's size for them. Called once by the
+// application object, before any widget exists.
+[[nodiscard]] BundledFonts installBundledFonts();
+
+} // namespace ui::forms
