@@ -184,11 +184,15 @@ int main(int argc, char* argv[]) {
         const std::string_view separator = fuzz::separators[n % fuzz::separators.size()];
         checkParse(parse, randomText(random, separator), separator);
         // Every fourth value next to a power of ten, where rounding to 15 digits moves the
-        // exponent; the others anywhere in the range.
+        // exponent; the others anywhere in the range. The power is read, not computed: strtod
+        // rounds correctly in every C library, pow need not.
         double value = random.anyFinite();
-        if (n % 4 == 0)
-            value = std::nextafter(std::pow(10.0, static_cast<int>(random.below(60)) - 30),
+        if (n % 4 == 0) {
+            const std::string power =
+                "1e" + std::to_string(static_cast<int>(random.below(60)) - 30);
+            value = std::nextafter(std::strtod(power.c_str(), nullptr),
                                    random.below(2) ? 0.0 : DBL_MAX);
+        }
         checkFormat(format, value, separator);
     }
     report("parse", parse);

@@ -18,12 +18,6 @@
 
 namespace {
 
-#if defined(__cpp_lib_to_chars)
-constexpr bool standardHasThem = true;
-#else
-constexpr bool standardHasThem = false;
-#endif
-
 constexpr std::size_t randomValues = 50000;
 constexpr int failuresShown = 5;
 
@@ -70,8 +64,6 @@ struct ToCharsForm {
 class ToChars : public testing::TestWithParam<ToCharsForm> {};
 
 TEST_P(ToChars, WritesWhatTheStandardLibraryWrites) {
-    if (!standardHasThem)
-        GTEST_SKIP() << "no standard conversions to compare with";
     const ToCharsForm form = GetParam();
     int failures = 0;
     for (const double value : hardValues()) {
@@ -179,8 +171,6 @@ std::vector<std::string> hardTexts() {
 }
 
 TEST(FromChars, ReadsWhatTheStandardLibraryReads) {
-    if (!standardHasThem)
-        GTEST_SKIP() << "no standard conversions to compare with";
     int failures = 0;
     for (const std::chars_format format :
          {std::chars_format::general, std::chars_format::fixed, std::chars_format::scientific}) {
