@@ -47,8 +47,10 @@ std::string printed(const char* format, int precision, double value) {
     const std::string_view point = libraryPoint();
     if (point != ".") {
         const std::size_t at = text.find(point);
-        if (at != std::string::npos)
-            text.replace(at, point.size(), ".");
+        if (at != std::string::npos) {
+            text[at] = '.';
+            text.erase(at + 1, point.size() - 1);
+        }
     }
     return text;
 }
@@ -74,6 +76,8 @@ bool isDigit(char c) {
     return c >= '0' && c <= '9';
 }
 
+// Strings are built by appending, not with operator+, about which GCC 12 warns falsely at -O3.
+
 // A positive finite value as its significant digits (no trailing zeros) and the decimal exponent
 // of the first: value = 0.d1d2... x 10^(exponent + 1).
 struct Digits {
@@ -85,7 +89,8 @@ std::string scientificText(const std::string& digits, int exponent) {
     std::string text(1, digits.front());
     if (digits.size() > 1)
         text.append(".").append(digits, 1);
-    return text + 'e' + std::to_string(exponent);
+    text += 'e';
+    return text.append(std::to_string(exponent));
 }
 
 Digits normalised(std::string digits, int exponent) {
@@ -157,7 +162,7 @@ std::string scientificLayout(const Digits& d) {
     text += d.exponent < 0 ? "e-" : "e+";
     if (magnitude < 10)
         text += '0';
-    return text + std::to_string(magnitude);
+    return text.append(std::to_string(magnitude));
 }
 
 std::string fixedLayout(const Digits& d, double value) {
@@ -166,9 +171,12 @@ std::string fixedLayout(const Digits& d, double value) {
         return printed("%.*f", 0, value); // a whole number, written exactly
     if (d.exponent >= 0) {
         const auto whole = static_cast<std::size_t>(d.exponent) + 1;
-        return d.digits.substr(0, whole) + '.' + d.digits.substr(whole);
+        std::string text = d.digits;
+        return text.insert(whole, 1, '.');
     }
-    return "0." + std::string(static_cast<std::size_t>(-d.exponent - 1), '0') + d.digits;
+    std::string text = "0.";
+    text.append(static_cast<std::size_t>(-d.exponent - 1), '0');
+    return text.append(d.digits);
 }
 
 std::string shortestText(double value, std::chars_format format, bool plain) {
@@ -194,7 +202,7 @@ std::string shortestText(double value, std::chars_format format, bool plain) {
             text = scientificLayout(d);
         }
     }
-    return negative ? '-' + text : text;
+    return negative ? text.insert(0, 1, '-') : text;
 }
 
 } // namespace

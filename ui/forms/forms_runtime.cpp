@@ -8,7 +8,9 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QMessageBox>
+#include <QPointer>
 #include <QWidget>
+#include <QWindow>
 
 #include <utility>
 
@@ -26,9 +28,20 @@ void showMessageBox(QWidget* owner, QMessageBox::Icon icon, const QString& text,
     // No nested event loop: the box lives on its own, modal all the same, until it is closed.
     auto* box = new FormMessageBox(icon, FormsApplication::programTitle(), text, owner);
     box->setAttribute(Qt::WA_DeleteOnClose);
-    if (afterClosing)
-        QObject::connect(box, &QDialog::finished, box,
-                         [then = std::move(afterClosing)] { then(); });
+    // No window manager keeps the keyboard with the box: a click on a window it blocks would take
+    // the keyboard away, and Enter would no longer close it...
+    QObject::connect(qApp, &QGuiApplication::focusWindowChanged, box, [box](QWindow* focus) {
+        if (box->isVisible() && focus != box->windowHandle())
+            box->activateWindow();
+    });
+    // ... nor gives it back to the window below once the box is closed.
+    QObject::connect(box, &QDialog::finished, box,
+                     [below = QPointer<QWidget>(owner), then = std::move(afterClosing)] {
+                         if (below)
+                             below->window()->activateWindow();
+                         if (then)
+                             then();
+                     });
     // show() would fill the page with it.
     box->setVisible(true);
 #else
