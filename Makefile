@@ -5,6 +5,7 @@ BUILD  := build/$(PRESET)
 .PHONY: all deps configure build test test-dev test-asan test-package format format-check run bench assets screenshot
 .PHONY: package clean
 .PHONY: fuzz fuzz-build test-fuzz
+.PHONY: deps-web web serve-web test-web
 
 all: build
 
@@ -82,6 +83,26 @@ package: deps
 # The package exactly as users build it, held to Debian's policy and hardening.
 test-package: package
 	cmake -DBUILD_DIR=build/release -P tests/packaging/check_release_package.cmake
+
+# The program in a browser: Qt for WebAssembly built once into the cache (tools/cross/build_qt.sh),
+# the program on it with Debian's emscripten, and the site in build/web/: index.html, the
+# program, Qt's loader, the icon and gzip copies.
+deps-web:
+	@tools/ensure_packages.sh web
+
+web: deps-web
+	@tools/web/run.sh cmake --preset web >/dev/null
+	tools/web/run.sh cmake --build --preset web
+
+# The site on this machine alone, for trying it in a browser.
+WEB_PORT ?= 8080
+serve-web: web
+	node tools/web/serve.mjs build/web $(WEB_PORT)
+
+# The calculation's tests and the number differential under node, the differential against the
+# native build's, and the browser test in Chromium.
+test-web: web
+	tools/web/test_web.sh
 
 clean:
 	rm -rf build
