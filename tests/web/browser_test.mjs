@@ -325,6 +325,7 @@ const en = await open('en-US');
 await settle(en.page);
 await calcola(en.page);
 texts = await readOutputs(en.page);
+await shot(en.page, 'calcola-en');
 check(same(texts, defaultResults), `"Calcola" in en-US writes ${texts.join(' ')}`);
 check(en.errors.length === 0, 'no page error');
 await en.context.close();
