@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <gtest/gtest.h>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <string_view>
 #include <system_error>
@@ -60,6 +61,10 @@ struct ToCharsForm {
     std::optional<std::chars_format> format;
     std::optional<int> precision;
 };
+
+void PrintTo(const ToCharsForm& form, std::ostream* out) {
+    *out << form.name;
+}
 
 class ToChars : public testing::TestWithParam<ToCharsForm> {};
 
