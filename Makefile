@@ -6,6 +6,7 @@ BUILD  := build/$(PRESET)
 .PHONY: package clean
 .PHONY: fuzz fuzz-build test-fuzz
 .PHONY: windows windows-deps test-windows
+.PHONY: deps-web web serve-web test-web
 
 all: build
 
@@ -99,6 +100,26 @@ windows-deps:
 # products, the program driven from outside, the installer.
 test-windows: windows
 	@$(WINDOWS_QT) && tools/windows/test_windows.sh
+
+# The program in a browser: Qt for WebAssembly built once into the cache (tools/cross/build_qt.sh),
+# the program on it with Debian's emscripten, and the site in build/web/: index.html, the
+# program, Qt's loader, the icon and gzip copies.
+deps-web:
+	@tools/ensure_packages.sh web
+
+web: deps-web
+	@tools/web/run.sh cmake --preset web >/dev/null
+	tools/web/run.sh cmake --build --preset web
+
+# The site on this machine alone, for trying it in a browser.
+WEB_PORT ?= 8080
+serve-web: web
+	node tools/web/serve.mjs build/web $(WEB_PORT)
+
+# The calculation's tests and the number differential under node, the differential against the
+# native build's, and the browser test in Chromium.
+test-web: web
+	tools/web/test_web.sh
 
 clean:
 	rm -rf build

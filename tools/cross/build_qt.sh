@@ -26,6 +26,7 @@ windows)
     ;;
 wasm)
     toolchain=/usr/share/emscripten/cmake/Modules/Platform/Emscripten.cmake
+    for setting in $("$here/wasm_env.sh"); do export "${setting?}"; done
     compiler_id=$(emcc --version 2>/dev/null | head -n 1)
     platform_args="-platform wasm-emscripten"
     ;;

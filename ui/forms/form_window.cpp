@@ -17,6 +17,11 @@ FormWindow::FormWindow(const WindowSettings& settings)
     setAutoFillBackground(true);
     setBackgroundRole(QPalette::Button);
     setGeometry(m_storedGeometry);
+#if defined(Q_OS_WASM)
+    // The browser's windows get a title bar and its buttons only where they ask for them.
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
+#endif
 }
 
 void FormWindow::paintEvent(QPaintEvent*) {

@@ -51,9 +51,9 @@ bool FormsApplication::notify(QObject* receiver, QEvent* event) {
         end(EXIT_FAILURE);
         return false;
     }
+    // The report ends the program; in a browser only once its box is closed, after this returns.
     m_reportingFailure = true;
     reportUnhandledFailure(description);
-    m_reportingFailure = false;
     return false;
 }
 

@@ -8,15 +8,48 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QMessageBox>
+#include <QPointer>
 #include <QWidget>
+#include <QWindow>
+
+#include <utility>
+
+#if defined(Q_OS_WASM)
+#include <emscripten/val.h>
+#endif
 
 namespace ui::forms {
 
 namespace {
 
-void showMessageBox(QWidget* owner, QMessageBox::Icon icon, const QString& text) {
+void showMessageBox(QWidget* owner, QMessageBox::Icon icon, const QString& text,
+                    std::function<void()> afterClosing) {
+#if defined(Q_OS_WASM)
+    // No nested event loop: the box lives on its own, modal all the same, until it is closed.
+    auto* box = new FormMessageBox(icon, FormsApplication::programTitle(), text, owner);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    // No window manager keeps the keyboard with the box: a click on a window it blocks would take
+    // the keyboard away, and Enter would no longer close it...
+    QObject::connect(qApp, &QGuiApplication::focusWindowChanged, box, [box](QWindow* focus) {
+        if (box->isVisible() && focus != box->windowHandle())
+            box->activateWindow();
+    });
+    // ... nor gives it back to the window below once the box is closed.
+    QObject::connect(box, &QDialog::finished, box,
+                     [below = QPointer<QWidget>(owner), then = std::move(afterClosing)] {
+                         if (below)
+                             below->window()->activateWindow();
+                         if (then)
+                             then();
+                     });
+    // show() would fill the page with it.
+    box->setVisible(true);
+#else
     FormMessageBox box(icon, FormsApplication::programTitle(), text, owner);
     box.exec();
+    if (afterClosing)
+        afterClosing();
+#endif
 }
 
 } // namespace
@@ -51,11 +84,11 @@ std::string regionalDecimalSeparator() {
 }
 
 void showInformation(QWidget* owner, const QString& text) {
-    showMessageBox(owner, QMessageBox::Information, text);
+    showMessageBox(owner, QMessageBox::Information, text, {});
 }
 
-void showError(QWidget* owner, const QString& text) {
-    showMessageBox(owner, QMessageBox::Critical, text);
+void showError(QWidget* owner, const QString& text, std::function<void()> afterClosing) {
+    showMessageBox(owner, QMessageBox::Critical, text, std::move(afterClosing));
 }
 
 void showModeless(QWidget& window, const QRect& storedGeometry) {
@@ -63,7 +96,8 @@ void showModeless(QWidget& window, const QRect& storedGeometry) {
     if (!window.isVisible()) {
         window.setWindowState(Qt::WindowNoState);
         window.setGeometry(storedGeometry);
-        window.show();
+        // Not show(), which fills the page with the window where the platform is a browser.
+        window.setVisible(true);
     } else if (window.isMinimized()) {
         // Back as it was before it was minimised, maximised or not; raising alone leaves it iconic.
         window.setWindowState(window.windowState() & ~Qt::WindowMinimized);
@@ -77,12 +111,21 @@ void end(int exitCode) {
     const QWidgetList windows = QApplication::topLevelWidgets();
     for (QWidget* window : windows)
         window->hide();
+#if defined(Q_OS_WASM)
+    // In a browser exec() leaves at once and the main event loop it made is gone, so there is no
+    // loop to exit (Qt would touch the gone one). The page outlives the program: told that it
+    // has ended, it says so and offers to start it again.
+    Q_UNUSED(exitCode);
+    const emscripten::val ended =
+        emscripten::val::global("CustomEvent").new_(std::string("programended"));
+    emscripten::val::global("window").call<void>("dispatchEvent", ended);
+#else
     QCoreApplication::exit(exitCode);
+#endif
 }
 
 void reportUnhandledFailure(const QString& description) {
-    showError(QApplication::activeWindow(), description);
-    end(EXIT_FAILURE);
+    showError(QApplication::activeWindow(), description, [] { end(EXIT_FAILURE); });
 }
 
 } // namespace ui::forms

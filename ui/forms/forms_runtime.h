@@ -20,6 +20,7 @@
 #include <QStringList>
 
 #include <cstdlib>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -55,10 +56,13 @@ void fillList(QComboBox& box, const QStringList& items);
 [[nodiscard]] QString regionalDecimalPoint();
 [[nodiscard]] std::string regionalDecimalSeparator();
 
-// Message boxes are modal to the whole program and carry the program's title; they return when
-// the user has closed them.
+// Message boxes are modal to the whole program and carry the program's title: nothing else takes
+// input while one is up. On the desktops they return when the user has closed them. A browser
+// cannot wait inside a handler, so there they return at once and the box stays up on its own;
+// what follows the closing goes into afterClosing, which runs once the box is closed, on every
+// platform alike.
 void showInformation(QWidget* owner, const QString& text);
-void showError(QWidget* owner, const QString& text);
+void showError(QWidget* owner, const QString& text, std::function<void()> afterClosing = {});
 
 // Shows a window without owner or modality and returns at once. A window that is not loaded (never
 // shown, or closed since) comes up with its stored place and size; an open one comes back from
