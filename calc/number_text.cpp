@@ -1,8 +1,9 @@
 #include "calc/number_text.h"
 
+#include "compat/charconv.h"
+
 #include <algorithm>
 #include <array>
-#include <charconv>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -123,7 +124,7 @@ ParsedNumber parseNumberText(std::string_view text, std::string_view decimalSepa
 
     double value = 0.0;
     const char* const last = number.data() + number.size();
-    const auto [end, error] = std::from_chars(number.data(), last, value);
+    const auto [end, error] = compat::from_chars(number.data(), last, value);
     if (error == std::errc{} && end == last)
         return {value, CalculationFailure::None};
     if (error != std::errc::result_out_of_range || end != last)
@@ -147,8 +148,8 @@ std::string formatNumberText(double value, std::string_view decimalSeparator) {
     // to_chars' general format with a precision is C's %.15g: 15 significant digits, trailing
     // zeros dropped, exponent form below 1E-04 and from 1E+15, two exponent digits at least.
     std::array<char, 40> buffer;
-    const auto [end, error] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
-                                            std::chars_format::general, 15);
+    const auto [end, error] = compat::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
+                                               std::chars_format::general, 15);
     if (error != std::errc{})
         return {};
     const std::string_view separator = effectiveSeparator(decimalSeparator);

@@ -1,7 +1,8 @@
 #include "disagreement.h"
 
+#include "compat/bit.h"
+
 #include <array>
-#include <bit>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -26,7 +27,7 @@ std::string shown(std::string_view text) {
 std::string shown(double value) {
     std::array<char, 80> buffer{};
     std::snprintf(buffer.data(), buffer.size(), "%.17g (bits 0x%016llX)", value,
-                  static_cast<unsigned long long>(std::bit_cast<std::uint64_t>(value)));
+                  static_cast<unsigned long long>(compat::bit_cast<std::uint64_t>(value)));
     return buffer.data();
 }
 

@@ -28,7 +28,7 @@ bool blank(char c) {
 }
 
 bool digit(char c) {
-    return static_cast<unsigned char>(c) - '0' < 10u;
+    return static_cast<unsigned>(static_cast<unsigned char>(c)) - '0' < 10u;
 }
 
 } // namespace

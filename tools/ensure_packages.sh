@@ -1,10 +1,29 @@
 #!/bin/sh
 # Installs the Debian packages the build, the tests and the tools need; quick when all are there.
+#   tools/ensure_packages.sh [windows|web]   (what the Windows build and its tests under wine, or
+#                                              the WebAssembly build and its tests, need beside
+#                                              the rest)
 set -eu
 
 packages="cmake ninja-build g++ clang-format qt6-base-dev libgtest-dev libbenchmark-dev xvfb xauth fonts-dejavu-core desktop-file-utils appstream dpkg-dev file fonts-dejavu-extra fonts-liberation2 lintian groff-base clang libclang-rt-14-dev libx11-dev x11-utils openbox libxdamage-dev libxfixes-dev libxcb1-dev"
+if [ "${1:-}" = windows ]; then
+    # The cross compiler and Qt's source (dpkg-dev unpacks it); wine with its own fonts, a display
+    # server, a window manager and the tools that drive and read the program; locales for the
+    # Italian one wine is given; NSIS for the installer, icoutils and zip for checking the products.
+    packages="$packages g++-mingw-w64-x86-64-posix wine wine64 fonts-wine xdotool xclip imagemagick
+        locales libc-bin nsis icoutils zip unzip binutils-mingw-w64-x86-64 perl"
+fi
+
+# The WebAssembly build and its tests ask for more: tools/ensure_packages.sh web.
+if [ "${1:-}" = web ]; then
+    packages="$packages emscripten binaryen nodejs node-acorn googletest chromium gzip"
+fi
 
 missing=""
+# Where node comes with its own npm, Debian's npm package would clash with it.
+if [ "${1:-}" = web ] && ! command -v npm >/dev/null 2>&1; then
+    missing=" npm"
+fi
 for p in $packages; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing="$missing $p"
 done

@@ -431,3 +431,85 @@ TEST(BundleIconFile, HoldsEachSizeItsTypeNamesAsPng) {
     }
     EXPECT_EQ(found, expected);
 }
+
+namespace {
+
+// One entry of the program's icon file, cut out as an icon file of its own.
+struct ProgramIconEntry {
+    int side;
+    bool png;
+    QByteArray body;
+    QByteArray alone; // header, the one directory entry, the body
+};
+
+std::vector<ProgramIconEntry> programIconEntries(const QByteArray& ico) {
+    std::vector<ProgramIconEntry> entries;
+    if (ico.size() < 6 || u16(ico, 2) != 1)
+        return entries;
+    const int count = u16(ico, 4);
+    for (int i = 0; i < count && 6 + 16 * (i + 1) <= ico.size(); ++i) {
+        const qsizetype entry = 6 + 16 * i;
+        const std::uint32_t bytes = u32(ico, entry + 8);
+        const std::uint32_t offset = u32(ico, entry + 12);
+        if (offset + bytes > static_cast<std::uint32_t>(ico.size()))
+            break;
+        ProgramIconEntry found;
+        const int width = static_cast<std::uint8_t>(ico.at(entry));
+        found.side = width == 0 ? 256 : width;
+        found.body = ico.mid(offset, bytes);
+        found.png = found.body.startsWith("\x89PNG");
+        found.alone = ico.left(4);
+        found.alone.append('\1').append('\0').append(ico.mid(entry, 12));
+        const qsizetype bodyAt = found.alone.size() + 4;
+        for (int shift = 0; shift < 32; shift += 8)
+            found.alone.append(static_cast<char>((bodyAt >> shift) & 0xff));
+        found.alone.append(found.body);
+        entries.push_back(found);
+    }
+    return entries;
+}
+
+// Pixels that differ, counting any two fully transparent ones alike, whatever colour they hold.
+int differingPixels(const QImage& a, const QImage& b) {
+    if (a.size() != b.size())
+        return a.width() * a.height();
+    const QImage left = a.convertToFormat(QImage::Format_ARGB32);
+    const QImage right = b.convertToFormat(QImage::Format_ARGB32);
+    int differing = 0;
+    for (int y = 0; y < left.height(); ++y)
+        for (int x = 0; x < left.width(); ++x) {
+            const QRgb l = left.pixel(x, y);
+            const QRgb r = right.pixel(x, y);
+            differing += (qAlpha(l) == 0 && qAlpha(r) == 0) || l == r ? 0 : 1;
+        }
+    return differing;
+}
+
+} // namespace
+
+// The icon Explorer and the Start menu show for the program file: the window's own pictures at
+// the small sizes, in its 16 colours, and full-colour PNGs at the large ones.
+TEST(ProgramIconFile, HoldsTheWindowIconAtTheSizesWindowsShows) {
+    QFile file(QStringLiteral(ELLITTICO_ASSET_DIR "/program_icon.ico"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const std::vector<ProgramIconEntry> entries = programIconEntries(file.readAll());
+
+    const std::vector<std::pair<int, bool>> expected{
+        {16, false}, {32, false}, {48, true}, {256, true}};
+    std::vector<std::pair<int, bool>> found;
+    for (const ProgramIconEntry& entry : entries) {
+        found.emplace_back(entry.side, entry.png);
+        QImage picture;
+        if (entry.png) {
+            picture = QImage::fromData(entry.body, "PNG");
+        } else {
+            const std::vector<IconImage> decoded = readIcoFile(entry.alone);
+            ASSERT_EQ(decoded.size(), 1u) << entry.side << " px";
+            picture = decoded.front().picture;
+        }
+        ASSERT_EQ(picture.size(), QSize(entry.side, entry.side)) << entry.side << " px";
+        const QImage png = resourceImage("main_window_icon-" + std::to_string(entry.side) + ".png");
+        EXPECT_EQ(differingPixels(picture, png), 0) << entry.side << " px";
+    }
+    EXPECT_EQ(found, expected);
+}

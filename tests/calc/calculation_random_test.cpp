@@ -2,6 +2,8 @@
 // failure reproduces; ELLITTICO_RANDOM_SEED picks another seed and ELLITTICO_RANDOM_CASES the
 // number of calculations per separator.
 
+#include "compat/bit.h"
+#include "compat/charconv.h"
 #include "hostile_text_generator.h"
 #include "localised_text.h"
 
@@ -10,9 +12,7 @@
 #include "calc/number_text.h"
 
 #include <array>
-#include <bit>
 #include <cfloat>
-#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -52,7 +52,7 @@ std::optional<std::uint64_t> environmentNumber(const char* name) {
         return std::nullopt;
     std::uint64_t value = 0;
     const std::string_view view(text);
-    const auto [end, error] = std::from_chars(view.data(), view.data() + view.size(), value);
+    const auto [end, error] = compat::from_chars(view.data(), view.data() + view.size(), value);
     if (error != std::errc{} || end != view.data() + view.size())
         return std::nullopt;
     return value;
@@ -276,7 +276,7 @@ TEST_P(RandomNumberText, FormatWritesWhatPrintfGWould) {
             expected = "0";
         const std::string written = calc::formatNumberText(value, separator);
         if (written != expected && ++failures <= failuresShown) {
-            ADD_FAILURE() << "value " << std::bit_cast<std::uint64_t>(value) << " (bits): wrote "
+            ADD_FAILURE() << "value " << compat::bit_cast<std::uint64_t>(value) << " (bits): wrote "
                           << written << ", printf " << expected;
         }
     }
@@ -292,7 +292,7 @@ TEST_P(RandomNumberText, ParseReadsTheShortestTextOfEveryDoubleExactly) {
         std::array<char, 64> buffer{};
         const auto format = n % 2 == 0 ? std::chars_format::scientific : std::chars_format::general;
         const auto [end, error] =
-            std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, format);
+            compat::to_chars(buffer.data(), buffer.data() + buffer.size(), value, format);
         ASSERT_EQ(error, std::errc{});
         std::string text = n % 3 == 0 ? " \t" : "";
         if (n % 5 == 0 && !std::signbit(value))
@@ -306,8 +306,8 @@ TEST_P(RandomNumberText, ParseReadsTheShortestTextOfEveryDoubleExactly) {
                 text += *c;
         }
         const calc::ParsedNumber parsed = calc::parseNumberText(text, separator);
-        if ((!parsed.ok() ||
-             std::bit_cast<std::uint64_t>(parsed.value) != std::bit_cast<std::uint64_t>(value)) &&
+        if ((!parsed.ok() || compat::bit_cast<std::uint64_t>(parsed.value) !=
+                                 compat::bit_cast<std::uint64_t>(value)) &&
             ++failures <= failuresShown) {
             ADD_FAILURE() << shown(text) << " read as " << parsed.value;
         }

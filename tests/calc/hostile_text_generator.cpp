@@ -1,12 +1,12 @@
 #include "hostile_text_generator.h"
 
+#include "compat/bit.h"
+#include "compat/charconv.h"
 #include "localised_text.h"
 
 #include "calc/number_text.h"
 
 #include <array>
-#include <bit>
-#include <charconv>
 #include <cmath>
 #include <initializer_list>
 #include <string_view>
@@ -152,7 +152,7 @@ std::string HostileTextGenerator::extremeText() {
 
 double HostileTextGenerator::anyFiniteDouble() {
     for (;;) {
-        const double value = std::bit_cast<double>(m_random());
+        const double value = compat::bit_cast<double>(m_random());
         if (std::isfinite(value))
             return value;
     }
@@ -163,7 +163,7 @@ std::string HostileTextGenerator::formattedText() {
     if (chance(0.5))
         return calc::formatNumberText(value, m_separator);
     std::array<char, 64> buffer{};
-    const auto [end, error] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
+    const auto [end, error] = compat::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
     return localised(std::string(buffer.data(), error == std::errc{} ? end : buffer.data()));
 }
 

@@ -130,57 +130,75 @@ QByteArray icnsBytes(const std::vector<IcnsEntry>& entries) {
 }
 
 QByteArray icoBytes(const std::vector<QImage>& images) {
+    std::vector<IcoEntry> entries;
+    for (const QImage& image : images)
+        entries.push_back({image, false});
+    return icoBytes(entries);
+}
+
+namespace {
+
+QByteArray palettedIcoBody(const QImage& source) {
+    const QImage image = source.convertToFormat(QImage::Format_ARGB32);
+    const int w = image.width();
+    const int h = image.height();
+    const int colourRow = paddedRowBytes(w * 4);
+    const int maskRow = paddedRowBytes(w);
+
+    QByteArray colours;
+    QByteArray mask;
+    for (int y = h - 1; y >= 0; --y) {
+        QByteArray colourLine(colourRow, '\0');
+        QByteArray maskLine(maskRow, '\0');
+        const auto* pixels = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = 0; x < w; ++x) {
+            // Transparent pixels: colour 0 under a set mask bit, so the screen shows through.
+            const bool transparent = qAlpha(pixels[x]) < 128;
+            const int index = transparent ? 0 : nearestStandardColour(pixels[x]);
+            colourLine[x / 2] =
+                static_cast<char>(colourLine[x / 2] | (x % 2 == 0 ? index << 4 : index));
+            if (transparent)
+                maskLine[x / 8] = static_cast<char>(maskLine[x / 8] | (0x80 >> (x % 8)));
+        }
+        colours.append(colourLine);
+        mask.append(maskLine);
+    }
+
+    QByteArray body;
+    // An icon's bitmap header counts the colour rows and the mask rows together.
+    putBitmapInfoHeader(body, w, 2 * h, 4, static_cast<std::uint32_t>(colours.size() + mask.size()),
+                        16, false);
+    for (const QRgb c : standardPalette()) {
+        body.append(static_cast<char>(qBlue(c))).append(static_cast<char>(qGreen(c)));
+        body.append(static_cast<char>(qRed(c))).append('\0');
+    }
+    body.append(colours).append(mask);
+    return body;
+}
+
+} // namespace
+
+QByteArray icoBytes(const std::vector<IcoEntry>& entries) {
     std::vector<QByteArray> bodies;
-    for (const QImage& source : images) {
-        const QImage image = source.convertToFormat(QImage::Format_ARGB32);
-        const int w = image.width();
-        const int h = image.height();
-        const int colourRow = paddedRowBytes(w * 4);
-        const int maskRow = paddedRowBytes(w);
-
-        QByteArray colours;
-        QByteArray mask;
-        for (int y = h - 1; y >= 0; --y) {
-            QByteArray colourLine(colourRow, '\0');
-            QByteArray maskLine(maskRow, '\0');
-            const auto* pixels = reinterpret_cast<const QRgb*>(image.constScanLine(y));
-            for (int x = 0; x < w; ++x) {
-                // Transparent pixels: colour 0 under a set mask bit, so the screen shows through.
-                const bool transparent = qAlpha(pixels[x]) < 128;
-                const int index = transparent ? 0 : nearestStandardColour(pixels[x]);
-                colourLine[x / 2] =
-                    static_cast<char>(colourLine[x / 2] | (x % 2 == 0 ? index << 4 : index));
-                if (transparent)
-                    maskLine[x / 8] = static_cast<char>(maskLine[x / 8] | (0x80 >> (x % 8)));
-            }
-            colours.append(colourLine);
-            mask.append(maskLine);
-        }
-
-        QByteArray body;
-        // An icon's bitmap header counts the colour rows and the mask rows together.
-        putBitmapInfoHeader(body, w, 2 * h, 4,
-                            static_cast<std::uint32_t>(colours.size() + mask.size()), 16, false);
-        for (const QRgb c : standardPalette()) {
-            body.append(static_cast<char>(qBlue(c))).append(static_cast<char>(qGreen(c)));
-            body.append(static_cast<char>(qRed(c))).append('\0');
-        }
-        body.append(colours).append(mask);
-        bodies.push_back(body);
+    for (const IcoEntry& entry : entries) {
+        bodies.push_back(entry.png ? pngBytes(entry.image) : palettedIcoBody(entry.image));
+        if (bodies.back().isEmpty())
+            return {};
     }
 
     QByteArray out;
     putU16(out, 0);
     putU16(out, 1); // icon, not cursor
-    putU16(out, static_cast<std::uint16_t>(images.size()));
-    auto offset = static_cast<std::uint32_t>(6 + 16 * images.size());
-    for (std::size_t i = 0; i < images.size(); ++i) {
-        out.append(static_cast<char>(images[i].width() & 0xff));
-        out.append(static_cast<char>(images[i].height() & 0xff));
-        out.append(static_cast<char>(16));
+    putU16(out, static_cast<std::uint16_t>(entries.size()));
+    auto offset = static_cast<std::uint32_t>(6 + 16 * entries.size());
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        // A side of 256 is written as 0.
+        out.append(static_cast<char>(entries[i].image.width() & 0xff));
+        out.append(static_cast<char>(entries[i].image.height() & 0xff));
+        out.append(static_cast<char>(entries[i].png ? 0 : 16)); // colours in the palette
         out.append('\0');
         putU16(out, 1);
-        putU16(out, 4);
+        putU16(out, entries[i].png ? 32 : 4);
         putU32(out, static_cast<std::uint32_t>(bodies[i].size()));
         putU32(out, offset);
         offset += static_cast<std::uint32_t>(bodies[i].size());

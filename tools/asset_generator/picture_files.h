@@ -23,6 +23,14 @@ namespace asset_generator {
 // The images must already be in that palette (opaque palette colours or fully transparent).
 [[nodiscard]] QByteArray icoBytes(const std::vector<QImage>& images);
 
+// A Windows icon whose entries are each that 4-bit bitmap or a full-colour PNG, as Windows takes
+// the large sizes of a program's icon. Empty if a PNG cannot be encoded.
+struct IcoEntry {
+    QImage image;
+    bool png;
+};
+[[nodiscard]] QByteArray icoBytes(const std::vector<IcoEntry>& entries);
+
 // A macOS icon file: each entry a PNG under the type code that names its pixel size.
 struct IcnsEntry {
     const char* type; // e.g. "ic07" for 128 x 128

@@ -26,6 +26,7 @@ windows)
     ;;
 wasm)
     toolchain=/usr/share/emscripten/cmake/Modules/Platform/Emscripten.cmake
+    for setting in $("$here/wasm_env.sh"); do export "${setting?}"; done
     compiler_id=$(emcc --version 2>/dev/null | head -n 1)
     platform_args="-platform wasm-emscripten"
     ;;
@@ -38,21 +39,50 @@ esac
 key=$(printf '%s\n' "$version" "$compiler_id" "$platform_args" "$(cat "$options_file")" "$(cat "$toolchain")" |
     sha256sum | cut -c1-16)
 prefix="$cache/qt-$target-$key"
-if [ -f "$prefix/.complete" ]; then
-    echo "$prefix"
-    exit 0
-fi
+src="$cache/src/qt6-base-$version"
 
 # Debian's source, with Debian's patches applied, unpacked once per version.
-src="$cache/src/qt6-base-$version"
-if [ ! -f "$src/.complete" ]; then
+ensure_source() {
+    [ -f "$src/.complete" ] && return 0
     "$here/ensure_deb_src.sh" >&2
     mkdir -p "$cache/src/download"
     (cd "$cache/src/download" && apt-get source --download-only "qt6-base=$version" >&2)
     rm -rf "$src"
     dpkg-source --no-check -x "$cache/src/download/qt6-base_$(echo "$version" | sed 's/^[0-9]*://').dsc" "$src" >&2
     touch "$src/.complete"
+}
+
+# What a program linked with this Qt ships beside it: Qt's licences, Debian's account of the
+# source's copyrights, and the licences of the code Qt builds in, from the source it was built from.
+install_licences() {
+    [ -f "$prefix/licences/.complete" ] && [ -f "$prefix/licences/GPL-3.0-only.txt" ] && return 0
+    ensure_source
+    rm -rf "$prefix/licences"
+    mkdir -p "$prefix/licences"
+    for licence in LGPL-3.0-only GPL-2.0-only GPL-3.0-only Qt-GPL-exception-1.0; do
+        cp "$src/LICENSES/$licence.txt" "$prefix/licences/$licence.txt"
+    done
+    cp "$src/debian/copyright" "$prefix/licences/qt6-base.copyright"
+    third="$src/src/3rdparty"
+    cp "$third/freetype/LICENSE.txt" "$prefix/licences/freetype-LICENSE.txt"
+    cp "$third/freetype/docs/FTL.TXT" "$prefix/licences/freetype-FTL.txt"
+    cp "$third/harfbuzz-ng/COPYING" "$prefix/licences/harfbuzz-COPYING.txt"
+    cp "$third/libpng/LICENSE" "$prefix/licences/libpng-LICENSE.txt"
+    cp "$third/zlib/LICENSE" "$prefix/licences/zlib-LICENSE.txt"
+    cp "$third/pcre2/LICENCE" "$prefix/licences/pcre2-LICENCE.txt"
+    cp "$third/md4c/LICENSE.md" "$prefix/licences/md4c-LICENSE.txt"
+    cp "$third/double-conversion/LICENSE" "$prefix/licences/double-conversion-LICENSE.txt"
+    echo "$version" >"$prefix/licences/qt6-base.version"
+    touch "$prefix/licences/.complete"
+}
+
+if [ -f "$prefix/.complete" ]; then
+    install_licences
+    echo "$prefix"
+    exit 0
 fi
+
+ensure_source
 
 work="$cache/work/qt-$target-$key"
 rm -rf "$work" "$prefix"
@@ -69,4 +99,5 @@ echo "Building Qt $version for $target into $prefix (once; $jobs jobs)" >&2
 cp "$options_file" "$prefix/configure.options"
 touch "$prefix/.complete"
 rm -rf "$work"
+install_licences
 echo "$prefix"

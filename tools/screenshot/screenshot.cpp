@@ -1,7 +1,9 @@
 // Renders the program's windows offscreen into PNG files, the pictures of the README.
-//   ellittico_screenshot [--calculate] DIRECTORY
-// writes DIRECTORY/form1.png (the main window, after "Calcola" with --calculate) and
-// DIRECTORY/form2.png (the coil chart window, as "Costruire bobine" opens it).
+//   ellittico_screenshot [--cutoff TEXT] [--attenuation TEXT] [--impedance TEXT] [--calculate]
+//                        DIRECTORY
+// writes DIRECTORY/form1.png (the main window, with the inputs given typed in and after "Calcola"
+// with --calculate) and DIRECTORY/form2.png (the coil chart window, as "Costruire bobine" opens
+// it). The browser test compares the web build's windows with these.
 // QT_SCALE_FACTOR=2 gives the pictures of a high-DPI screen.
 
 #include "ui/forms/forms_application.h"
@@ -10,8 +12,10 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QCommandLineParser>
 #include <QDir>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QWidget>
 
@@ -44,6 +48,16 @@ int main(int argc, char* argv[]) {
         QStringLiteral("calculate"),
         QStringLiteral("Press \"Calcola\" with the default inputs first."));
     parser.addOption(calculate);
+    const QCommandLineOption cutoff(QStringLiteral("cutoff"),
+                                    QStringLiteral("The cut-off frequency's text."),
+                                    QStringLiteral("text"));
+    const QCommandLineOption attenuation(QStringLiteral("attenuation"),
+                                         QStringLiteral("The attenuation's text."),
+                                         QStringLiteral("text"));
+    const QCommandLineOption impedance(QStringLiteral("impedance"),
+                                       QStringLiteral("The impedance's text."),
+                                       QStringLiteral("text"));
+    parser.addOptions({cutoff, attenuation, impedance});
     parser.addPositionalArgument(QStringLiteral("directory"),
                                  QStringLiteral("Where the pictures go."));
     parser.process(application);
@@ -58,6 +72,13 @@ int main(int argc, char* argv[]) {
 
     ui::MainWindow form1;
     form1.show();
+    if (parser.isSet(cutoff))
+        form1.findChild<QLineEdit*>(QStringLiteral("Text1"))->setText(parser.value(cutoff));
+    if (parser.isSet(attenuation))
+        form1.findChild<QComboBox*>(QStringLiteral("Combo1"))
+            ->setEditText(parser.value(attenuation));
+    if (parser.isSet(impedance))
+        form1.findChild<QLineEdit*>(QStringLiteral("Text12"))->setText(parser.value(impedance));
     if (parser.isSet(calculate))
         form1.findChild<QPushButton*>(QStringLiteral("Command1"))->click();
     ui::forms::FormsApplication::processEvents();

@@ -1,5 +1,7 @@
 #include "ui/forms/form_builder.h"
 
+#include "compat/algorithm.h"
+
 #include "ui/forms/drawing_layer.h"
 #include "ui/forms/form_button.h"
 #include "ui/forms/form_frame.h"
@@ -111,7 +113,7 @@ public:
     void finish() {
         if (m_tabStops.empty())
             return;
-        std::ranges::stable_sort(m_tabStops, {}, &std::pair<int, QWidget*>::first);
+        compat::ranges::stable_sort(m_tabStops, {}, &std::pair<int, QWidget*>::first);
         for (std::size_t i = 1; i < m_tabStops.size(); ++i)
             QWidget::setTabOrder(m_tabStops[i - 1].second, m_tabStops[i].second);
         m_tabStops.front().second->setFocus();
@@ -191,7 +193,7 @@ void buildMenuBar(QMenuBar& bar, std::span<const MenuRow> rows, FormControls& co
         }
         QAction* item = nullptr;
         if (row.menu) {
-            const auto holder = std::ranges::find_if(dropDowns, [&](const auto& dropDown) {
+            const auto holder = compat::ranges::find_if(dropDowns, [&](const auto& dropDown) {
                 return std::string_view(dropDown.first) == row.menu;
             });
             // The table's static_assert of rowsAgreeWithKeys has made sure of the drop-down.

@@ -44,6 +44,10 @@ void installFontSubstitutes() {
     }
 }
 
+const char* sansSerifFace() {
+    return fontSubstitutes.front().substitutes.front();
+}
+
 QFont toQFont(const FormFont& font) {
     const QString named = QString::fromLatin1(font.family);
     QFont result;

@@ -26,4 +26,8 @@ void installFontSubstitutes();
 // adds them once its text does (FormTextBox).
 [[nodiscard]] QFont toQFont(const FormFont& font);
 
+// The face that stands in for "MS Sans Serif": what a sans-serif text takes where the program
+// chooses one.
+[[nodiscard]] const char* sansSerifFace();
+
 } // namespace ui::forms

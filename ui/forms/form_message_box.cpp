@@ -4,11 +4,15 @@
 #include <QEvent>
 #include <QFontDatabase>
 #include <QFontMetrics>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLayout>
+#include <QPointer>
 #include <QScreen>
+#include <QWindow>
 
 #include <algorithm>
+#include <utility>
 
 namespace ui::forms {
 
@@ -17,6 +21,36 @@ namespace {
 // Beside the title: the window icon, three buttons and the margins, each about a line of the
 // title's font wide.
 constexpr int titleBarAllowanceLines = 6;
+
+void showMessageBox(QWidget* owner, QMessageBox::Icon icon, const QString& title,
+                    const QString& text, std::function<void()> afterClosing) {
+#if defined(Q_OS_WASM)
+    // No nested event loop: the box lives on its own, modal all the same, until it is closed.
+    auto* box = new FormMessageBox(icon, title, text, owner);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    // No window manager keeps the keyboard with the box: a click on a window it blocks would take
+    // the keyboard away, and Enter would no longer close it...
+    QObject::connect(qApp, &QGuiApplication::focusWindowChanged, box, [box](QWindow* focus) {
+        if (box->isVisible() && focus != box->windowHandle())
+            box->activateWindow();
+    });
+    // ... nor gives it back to the window below once the box is closed.
+    QObject::connect(box, &QDialog::finished, box,
+                     [below = QPointer<QWidget>(owner), then = std::move(afterClosing)] {
+                         if (below)
+                             below->window()->activateWindow();
+                         if (then)
+                             then();
+                     });
+    // show() would fill the page with it.
+    box->setVisible(true);
+#else
+    FormMessageBox box(icon, title, text, owner);
+    box.exec();
+    if (afterClosing)
+        afterClosing();
+#endif
+}
 
 } // namespace
 
@@ -75,13 +109,12 @@ void FormMessageBox::widenForTitle() {
 }
 
 void showInformation(QWidget* owner, const QString& title, const QString& text) {
-    FormMessageBox box(QMessageBox::Information, title, text, owner);
-    box.exec();
+    showMessageBox(owner, QMessageBox::Information, title, text, {});
 }
 
-void showError(QWidget* owner, const QString& title, const QString& text) {
-    FormMessageBox box(QMessageBox::Critical, title, text, owner);
-    box.exec();
+void showError(QWidget* owner, const QString& title, const QString& text,
+               std::function<void()> afterClosing) {
+    showMessageBox(owner, QMessageBox::Critical, title, text, std::move(afterClosing));
 }
 
 } // namespace ui::forms

@@ -2,6 +2,8 @@
 
 #include <QMessageBox>
 
+#include <functional>
+
 namespace ui::forms {
 
 // A message box of the forms: one OK button, modal to the whole program, and never narrower than
@@ -27,9 +29,13 @@ private:
     void widenForTitle();
 };
 
-// The message boxes of the run time: modal to the whole program, titled with the program's title;
-// they return when the user has closed them.
+// The message boxes of the run time, modal to the whole program and titled with the program's
+// title: nothing else takes input while one is up. On the desktops they return when the user has
+// closed them. A browser cannot wait inside a handler, so there they return at once and the box
+// stays up on its own; what follows the closing goes into afterClosing, which runs once the box is
+// closed, on every platform alike.
 void showInformation(QWidget* owner, const QString& title, const QString& text);
-void showError(QWidget* owner, const QString& title, const QString& text);
+void showError(QWidget* owner, const QString& title, const QString& text,
+               std::function<void()> afterClosing = {});
 
 } // namespace ui::forms

@@ -1,5 +1,7 @@
 #include "ui/forms/form_text_box.h"
 
+#include "compat/algorithm.h"
+
 #include "ui/forms/regional_settings.h"
 
 #include <QFontMetrics>
@@ -53,7 +55,7 @@ void FormTextBox::coverText(const QString& text) {
     // for a text that needs it.
     const QFontMetrics metrics(face);
     const QList<uint> characters = text.toUcs4();
-    const bool drawnWhole = std::ranges::all_of(
+    const bool drawnWhole = compat::ranges::all_of(
         characters, [&](uint character) { return metrics.inFontUcs4(character); });
     if (drawnWhole)
         return;

@@ -25,14 +25,25 @@ FormWindow::FormWindow(const WindowSettings& settings, std::span<const FormEleme
             m_storedGeometry.setTop(m_storedGeometry.top() - bar.sizeHint().height());
     }
     setGeometry(m_storedGeometry);
+#if defined(Q_OS_WASM)
+    // The browser's windows get a title bar and its buttons only where they ask for them.
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
+#endif
 }
 
 void FormWindow::showModeless() {
     // A minimised window is still open (isVisible() stays true); only a closed one reloads.
     if (!isVisible()) {
+#if defined(Q_OS_WASM)
+        // The browser's windows get a title bar and its buttons only where they ask for them.
+        setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                       Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
+#endif
         setWindowState(Qt::WindowNoState);
         setGeometry(m_storedGeometry);
-        show();
+        // Not show(), which fills the page with the window where the platform is a browser.
+        setVisible(true);
     } else if (isMinimized()) {
         // Back as it was before it was minimised, maximised or not; raising alone leaves it iconic.
         setWindowState(windowState() & ~Qt::WindowMinimized);

@@ -1,5 +1,6 @@
 #include "ui/forms/forms_application.h"
 
+#include "ui/forms/bundled_fonts.h"
 #include "ui/forms/form_accessibility.h"
 #include "ui/forms/form_font.h"
 #include "ui/forms/form_message_box.h"
@@ -12,7 +13,16 @@
 
 namespace ui::forms {
 
+detail::BeforeApplication::BeforeApplication() {
+    chooseBundledFontEngine();
+}
+
 FormsApplication::FormsApplication(int& argc, char** argv) : QApplication(argc, argv) {
+    // A face that fails to load leaves its texts to the substitutes below: readable, if not the
+    // same glyphs on every machine.
+    const BundledFonts bundled = installBundledFonts();
+    for (const QString& file : bundled.failedFiles)
+        qWarning("cannot load the font %s", qPrintable(file));
     installFontSubstitutes();
     installFormAccessibility();
 }
@@ -34,16 +44,15 @@ bool FormsApplication::notify(QObject* receiver, QEvent* event) {
         end(EXIT_FAILURE);
         return false;
     }
+    // The report ends the program; in a browser only once its box is closed, after this returns.
     m_reportingFailure = true;
     reportUnhandledFailure(description);
-    m_reportingFailure = false;
     return false;
 }
 
 void FormsApplication::reportUnhandledFailure(const QString& description) {
     showError(activeWindow(), m_programTitle.isEmpty() ? applicationName() : m_programTitle,
-              description);
-    end(EXIT_FAILURE);
+              description, [] { end(EXIT_FAILURE); });
 }
 
 } // namespace ui::forms

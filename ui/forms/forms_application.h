@@ -7,11 +7,19 @@
 
 namespace ui::forms {
 
-// The application object of the forms layer. It installs the font substitutes and what the screen
-// reader is offered of the forms, and turns an exception that escapes any handler into the
-// unhandled-failure report (an error box, then the end of the program) instead of a crash. The
-// program ends when its last window closes, whichever that is (Qt's own rule).
-class FormsApplication final : public QApplication {
+// The application object of the forms layer. It installs the faces the program carries, the font
+// substitutes and what the screen reader is offered of the forms, and turns an exception that
+// escapes any handler into the unhandled-failure report (an error box, then the end of the
+// program) instead of a crash. The program ends when its last window closes, whichever that is
+// (Qt's own rule).
+namespace detail {
+// Runs what must come before the application object: a base class constructed ahead of it.
+struct BeforeApplication {
+    BeforeApplication();
+};
+} // namespace detail
+
+class FormsApplication final : private detail::BeforeApplication, public QApplication {
 public:
     FormsApplication(int& argc, char** argv);
 

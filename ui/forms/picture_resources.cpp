@@ -1,5 +1,7 @@
 #include "ui/forms/picture_resources.h"
 
+#include "compat/algorithm.h"
+
 #include "ui/forms/twips.h"
 
 #include <algorithm>
@@ -25,7 +27,7 @@ void collectPictures(std::span<const FormElement> rows, std::vector<StretchedPic
         } else if (const auto* row = std::get_if<PictureRow>(&element.row())) {
             StretchedPicture picture{QString::fromLatin1(row->resource),
                                      twipsToPixels(row->place).size()};
-            if (std::ranges::find(found, picture) == found.end())
+            if (compat::ranges::find(found, picture) == found.end())
                 found.push_back(std::move(picture));
         }
     }

@@ -1,5 +1,7 @@
 #include "ui/forms/sized_icon_engine.h"
 
+#include "compat/algorithm.h"
+
 #include "ui/forms/device_pixel_ratio.h"
 
 #include <QApplication>
@@ -13,13 +15,13 @@
 namespace ui::forms {
 
 SizedIconEngine::SizedIconEngine(std::vector<SizedFile> files) : m_files(std::move(files)) {
-    std::ranges::sort(m_files, {}, &SizedFile::first);
+    compat::ranges::sort(m_files, {}, &SizedFile::first);
 }
 
 const SizedIconEngine::SizedFile& SizedIconEngine::bestFor(const QSize& size) const {
     const int wanted = std::max(size.width(), size.height());
-    const auto large =
-        std::ranges::find_if(m_files, [&](const SizedFile& file) { return file.first >= wanted; });
+    const auto large = compat::ranges::find_if(
+        m_files, [&](const SizedFile& file) { return file.first >= wanted; });
     return large == m_files.end() ? m_files.back() : *large;
 }
 

@@ -1,0 +1,8 @@
+# The WebAssembly build (emscripten, on Qt for WebAssembly).
+# Qt is built without exceptions; our code is not, so that a throw escaping a handler still
+# reaches the application object's report instead of stopping the page.
+add_compile_options(-fexceptions)
+add_link_options(-fexceptions)
+# Tests run under node, whose own fetch() would take the place of the file reads emscripten's
+# loader makes.
+set(CMAKE_CROSSCOMPILING_EMULATOR node --no-experimental-fetch CACHE STRING "" FORCE)

@@ -1,0 +1,51 @@
+#!/bin/sh
+# The installer as a Windows user or an administrator's script runs it, under wine in a prefix of
+# its own: silent with /S, it puts the program and its licences under Program Files, a Start menu
+# entry and an uninstaller registered with Windows; the uninstaller, silent too, takes all of it
+# away again.
+#   installer_under_wine.sh installer.exe
+# ELLITTICO_WINEPREFIX names the prefix, made anew here; DISPLAY as for wine.
+set -eu
+
+installer=$1
+here=$(cd "$(dirname "$0")" && pwd)
+wine_run="$here/../../tools/windows/wine_run.sh"
+prefix=${ELLITTICO_WINEPREFIX:?the prefix for the installer test}
+WINEPREFIX=$prefix wineserver -k 2>/dev/null || true
+rm -rf "$prefix"
+
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+folder="$prefix/drive_c/Program Files/ellittico"
+menu="$prefix/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/ellittico"
+key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\ellittico'
+registered() { "$wine_run" reg query "$key" 2>/dev/null | tr -d '\r'; }
+
+"$wine_run" "$installer" /S || fail "the installer exited with $?"
+for file in ellittico.exe LICENSE.txt THIRD_PARTY_NOTICES.txt LEGGIMI.txt Uninstall.exe \
+    licences/GPL-3.0-only.txt licences/qt6-base.copyright licences/fonts-liberation2.copyright; do
+    [ -f "$folder/$file" ] || fail "not installed: $file"
+done
+[ -f "$menu/Calcolo filtri ellittici.lnk" ] || fail "no Start menu entry"
+strings "$menu/Calcolo filtri ellittici.lnk" | grep -q 'ellittico.exe' || fail "the Start menu entry points elsewhere"
+registered | grep -q 'UninstallString.*Program Files\\ellittico\\Uninstall.exe' ||
+    fail "no uninstaller registered: $(registered)"
+registered | grep -q 'DisplayVersion *REG_SZ *[0-9]' || fail "no version registered"
+echo "installed: $(find "$folder" -type f | wc -l) files, Start menu entry, uninstaller registered"
+
+# The uninstaller copies itself away, runs from there and returns at once: it is done when the
+# folder is gone.
+"$wine_run" "C:\\Program Files\\ellittico\\Uninstall.exe" /S || fail "the uninstaller exited with $?"
+for _ in $(seq 1 150); do
+    [ -e "$folder" ] || break
+    sleep 0.2
+done
+sleep 1
+[ ! -e "$folder" ] || fail "left behind: $(find "$folder" | head -n 5)"
+[ ! -e "$menu" ] || fail "Start menu entry left behind"
+! "$wine_run" reg query "$key" >/dev/null 2>&1 || fail "uninstaller still registered: $(registered)"
+echo "uninstalled: folder, Start menu entry and registration gone"
+echo "PASS"

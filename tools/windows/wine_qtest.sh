@@ -1,0 +1,14 @@
+#!/bin/sh
+# Runs a Qt Test program under wine (tools/windows/wine_run.sh) and prints its log. Qt Test on
+# Windows writes to the console rather than to a redirected standard output, so the log goes
+# through a file.
+#   tools/windows/wine_qtest.sh test.exe [Qt Test arguments]
+set -u
+
+here=$(cd "$(dirname "$0")" && pwd)
+log=$(mktemp --suffix=.txt)
+trap 'rm -f "$log"' EXIT
+"$here/wine_run.sh" "$@" -o "Z:$(printf '%s' "$log" | tr / '\\'),txt"
+status=$?
+tr -d '\r' <"$log"
+exit $status
