@@ -48,7 +48,7 @@ void WindowManagerTest::costruireBobineRestoresMinimisedChart() {
     QTRY_COMPARE(ui::test::windowManagerState(*chart), WindowManagerState::Normal);
     QTRY_COMPARE(ui::test::activeXWindow(), static_cast<std::uint32_t>(chart->winId()));
     QTRY_COMPARE(QApplication::activeWindow(), chart);
-    QVERIFY(!chart->isMinimized());
+    QTRY_VERIFY(!chart->isMinimized());
     QCOMPARE(chart->geometry(), stored);
     QCOMPARE(ui::test::chartWindows().size(), 1);
 }
