@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The two commands of the README (run, test), plus the helpers the developers use.
 PRESET ?= dev
 BUILD  := build/$(PRESET)

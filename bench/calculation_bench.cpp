@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // calculateFilter on the window's defaults, beside the floor: the same work's two from_chars and
 // ten to_chars calls alone. The last line gives their ratio.
 

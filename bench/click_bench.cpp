@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "Calcola" pressed on the default inputs, from the click to the ten boxes written, beside the
 // bare calculation of the same inputs: what the window adds to a calculation.
 

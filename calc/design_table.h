@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The number engine of ellittico: the fixed design table of the filter family, the conversions

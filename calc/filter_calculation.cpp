@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "calc/filter_calculation.h"
 
 #include "calc/design_table.h"

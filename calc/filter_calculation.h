@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The calculation behind "Calcola": three input texts in, up to ten output texts out, in the order

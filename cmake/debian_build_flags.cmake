@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The package is built as Debian builds its own: the flags dpkg-buildflags gives with every
 # hardening feature on (immediate binding included), plus the stack-clash and control-flow
 # protection that Debian's later releases add by default on amd64.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Each layer library exports an include root of its own that holds its directory alone, so that
 # "#include "calc/..."" compiles only in a target that links the calculation, and a header of a
 # layer above never resolves from the one below. The root is a directory in the build tree with

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The WebAssembly build (emscripten, on Qt for WebAssembly).
 # Qt is built without exceptions; our code is not, so that a throw escaping a handler still
 # reaches the application object's report instead of stopping the page.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The std::ranges algorithms the program uses, as std::ranges where the standard library has

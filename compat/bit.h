@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // std::bit_cast where the standard library has it; the compiler's own cast where it does not

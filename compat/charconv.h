@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // std::from_chars and std::to_chars for doubles where the standard library has them, and a

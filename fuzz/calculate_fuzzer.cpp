@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // calculateFilter on three texts from the input (cut-off, attenuation, impedance, one a line, the
 // impedance taking the rest), against a recomputation that reads the numbers with C's strtod and
 // writes them with C's printf.

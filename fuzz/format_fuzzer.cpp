@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // formatNumberText on arbitrary doubles, each eight bytes of the input, against C's printf; and
 // what it writes reads back as the same text.
 

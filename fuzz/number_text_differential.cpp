@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The number texts against their reference over a large fixed random set, with a digest of every
 // result, so that two builds of the calculation (the native one and the WebAssembly one) can be
 // shown to read every text to the same bits and write every value as the same text. Prints one

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // parseNumberText on arbitrary bytes under each separator, against the grammar read
 // independently and C's strtod.
 

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs every fuzz target of a build for a while and prints one line of figures per target.
 # Fails when a target finds anything: a crash, a sanitizer report or a disagreement.
 #

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Fails, naming each file, where a C++ source of the tree differs from what .clang-format says.
 set -eu
 cd "$(dirname "$0")/.."

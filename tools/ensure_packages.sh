@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian packages the build, the tests and the tools need; quick when all are there.
 #   tools/ensure_packages.sh [windows|web]   (what the Windows build and its tests under wine, or
 #                                              the WebAssembly build and its tests, need beside

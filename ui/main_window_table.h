@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Form1 as data: its settings, its elements in stacking order from the bottom up, and its menu

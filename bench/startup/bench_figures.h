@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // What the two start-up benchmarks share: how many runs to take and the middle of their figures.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The floor of Form1's start-up: every caption and box text of Form1 in Form1's faces, taken from

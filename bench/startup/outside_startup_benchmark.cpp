@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up as a user sees it: from launching the program to its first painted window, watched from
 // outside. The probe's windows run on a private Xvfb; this program sees each top-level window
 // mapped (SubstructureNotify on the root, there being no window manager) and painted (DAMAGE

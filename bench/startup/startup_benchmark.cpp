@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up time and peak memory of the calculator's main window beside a bare Qt window of the
 // same kind, and beside the floor: the bare window drawing Form1's texts in Form1's faces. Each run
 // is a fresh process (the probe), timed from spawn to the line it prints once its window has

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One start of a window for the start-up benchmarks: "form1" starts as the program does, "bare" a
 // plain Qt window of the same kind, and "floor" the bare window drawing every text of Form1 in
 // Form1's faces, which no start of Form1 can do without. Prints one line once the window has

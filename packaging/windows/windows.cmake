@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The Windows products: the program file's icon and version, what goes beside the program (its
 # licence, the notices and licences of what is built into it, a read-me), and the zip and the
 # installer CPack makes of them. Included by packaging/CMakeLists.txt.

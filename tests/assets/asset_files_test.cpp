@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The committed pictures, read from the resources exactly as the windows read them.
 
 #include <QByteArray>

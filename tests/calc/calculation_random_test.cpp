@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Random and hostile input texts under both separators. The seed is fixed and printed, so a
 // failure reproduces; ELLITTICO_RANDOM_SEED picks another seed and ELLITTICO_RANDOM_CASES the
 // number of calculations per separator.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "hostile_text_generator.h"
 
 #include "compat/bit.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // An AC analysis of the ladder the calculation sizes, to catch a design row whose components do
 // not make the filter the row promises. The program itself never derives one column from another.
 

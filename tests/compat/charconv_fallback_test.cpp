@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The stand-in conversions held to the standard library's, where it has them: every form of
 // to_chars text for text, from_chars bit for bit, on the values where they are hardest to get
 // right (powers of two, the ends of the range, the halfway texts) and on many random ones.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Must not compile: the forms layer cannot see the calculation.
 #include "calc/calculation_failure.h"
 #include "ui/forms/twips.h"

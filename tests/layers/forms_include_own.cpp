@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Compiles: the forms layer sees its own headers by their layer path.
 #include "ui/forms/twips.h"
 

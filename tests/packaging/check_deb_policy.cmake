@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Holds a .deb to Debian policy, as lintian reads it: any error or warning fails; the informational
 # tags are only shown, unless ANY_TAG_FAILS is set (the package as users build it must have none). The package's version must also be the
 # newest one its changelog gives, or the changelog would describe some other release.

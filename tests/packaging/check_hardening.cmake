@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Holds the program in a .deb to Debian's hardening: hardening-check must find every protection,
 # and the code must carry the markers -fcf-protection puts at the entry of each function.
 # Fortification shows as a yes once one call is checked (the start-failure line's fprintf is);

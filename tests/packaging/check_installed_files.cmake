@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the build tree into a scratch prefix and checks what a desktop and man read from it:
 # the desktop entry must lead a dock from the running window (its X11 class) to the installed
 # binary and icon, and the software centre from the metainfo to that entry.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Renders each manual page as man does on a UTF-8 terminal, with every groff warning on: a
 # warning is a page that shows wrongly somewhere (a lost line, a broken macro, a missing glyph).
 set(failures "")

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Checks the .deb that `make package` made in BUILD_DIR: Debian's policy as lintian reads it, and
 # the program's hardening.
 #   cmake -DBUILD_DIR=build/release -P check_release_package.cmake

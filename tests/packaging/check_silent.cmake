@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs COMMAND (a list) and fails on a non-zero exit or on any output at all: for a validator that
 # reports its hints and warnings but exits 0 on them.
 execute_process(COMMAND ${COMMAND} RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE out)

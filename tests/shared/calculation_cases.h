@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The calculation's cases, read both by the calculation's tests and by the main window's: inputs

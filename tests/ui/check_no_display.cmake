@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Starts the program where it can reach no display server: none named, one named that answers
 # nobody, a stale Wayland socket, the X11 platform asked for with no server. Each time it must say
 # so in one line of its own, naming what it was told to use, and exit with 1, where Qt alone would

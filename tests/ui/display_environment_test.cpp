@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/forms/display_environment.h"
 #include "ui/run_time_errors.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Thousands of random typings, list picks and presses of "Calcola", failures included: the window
 // stays open, and after each press every box the calculation writes holds exactly the text
 // calculateFilter gives for the inputs of that moment, and every other box what it held before.

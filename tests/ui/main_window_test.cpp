@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "calculation_cases.h"
 #include "widget_test_fixture.h"
 

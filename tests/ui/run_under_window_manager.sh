@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs a test program on a display server of its own with openbox managing its windows, as on a
 # desktop: minimising, restoring and activating are the window manager's to carry out.
 #   run_under_window_manager.sh program [arguments...]

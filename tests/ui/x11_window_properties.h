@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // What the X server holds of a window, as a window manager and a task bar read it: for the tests

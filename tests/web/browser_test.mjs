@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The web build in the machine's Chromium, driven by playwright-core: the page, Form1 beside the
 // Linux rendering of the same fonts, typing and the Tab order, "Calcola" in Italian and in
 // English, an error box and the program going on, Info, the chart window opening, moving and

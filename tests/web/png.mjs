@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reads the PNG files the browser and Qt write (8-bit greyscale, RGB or RGBA, not interlaced)
 // into RGBA pixels, for comparing pictures without a package for it.
 import { inflateSync } from 'node:zlib';

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The Windows products as a user receives them: a program file that runs on a bare Windows (a
 # stripped GUI program importing only DLLs Windows has, wine's system32 standing in for it),
 # carrying the project's version and its icon at the sizes Explorer shows, and a zip holding it

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The installer as a Windows user or an administrator's script runs it, under wine in a prefix of
 # its own: silent with /S, it puts the program and its licences under Program Files, a Start menu
 # entry and an uninstaller registered with Windows; the uninstaller, silent too, takes all of it

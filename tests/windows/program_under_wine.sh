@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The Windows program as a user meets it under wine, seen and driven from outside through the X
 # server wine draws on: it starts with its caption and size; typed into from the keyboard (the
 # keypad's decimal key included) and calculated with Enter on the focused "Calcola", it writes

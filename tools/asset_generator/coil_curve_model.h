@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The six winding curves of the coil chart as data: each a monotone cubic through a few chosen

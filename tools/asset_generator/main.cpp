@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Draws every picture of ellittico and writes it into the directory given on the command line
 // (ui/assets/ of the source tree). Run by hand after changing a drawing; the build only embeds
 // the committed files.

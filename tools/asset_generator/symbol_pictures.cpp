@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "tools/asset_generator/symbol_pictures.h"
 
 #include "tools/asset_generator/freehand_ink.h"

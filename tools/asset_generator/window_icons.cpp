@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "tools/asset_generator/window_icons.h"
 
 #include "tools/asset_generator/standard_palette.h"

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds a static qtbase for another platform from Debian's own qt6-base source, once, into a cache
 # outside the build tree, and prints where it is installed. The cache is keyed by Qt's version, the
 # configure options and the compiler, so a changed line or compiler builds anew and an unchanged

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Makes the machine's own apt sources available for source packages too: each "Types: deb" entry
 # (and each one-line "deb" entry) is repeated as deb-src, with the same addresses and suites.
 set -eu

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Prints, one NAME=value a line for env(1), what Debian's emscripten needs around it to build Qt
 # and the program:
 # - EMSDK: Qt's CMake finds emcc through an emsdk folder, whose .emscripten names the folder that

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Renders the program's windows offscreen into PNG files, the pictures of the README.
 //   ellittico_screenshot [--cutoff TEXT] [--attenuation TEXT] [--impedance TEXT] [--calculate]
 //                        DIRECTORY

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The web build's tests, after make web:
 # 1. the calculation's tests and the number differential under node, on the WebAssembly build;
 # 2. the differential's figures and digests, which must be the native build's, line for line;

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Windows tests and runs every test of the Windows build under wine, on a display
 # server of this run's own with a window manager, so that parallel runs and the user's desktop
 # are left alone.

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs a Qt Test program under wine (tools/windows/wine_run.sh) and prints its log. Qt Test on
 # Windows writes to the console rather than to a redirected standard output, so the log goes
 # through a file.

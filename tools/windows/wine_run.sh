@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs a Windows program of the build under wine, as a bare Windows would: in a wine prefix of the
 # build's own (never the user's ~/.wine), seeing only wine's own fonts, never the Linux ones.
 #   tools/windows/wine_run.sh program.exe [arguments]

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The generated pictures embedded in ellittico_ui, relative to ui/assets/. They are drawn by
 # tools/asset_generator (`make assets`) and committed; the build only embeds them.
 set(ELLITTICO_ASSET_FILES

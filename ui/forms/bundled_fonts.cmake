@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The faces the windows ask for, carried inside the program where the platform may lack them (the
 # Windows build): taken at build time from Debian's font packages and registered at start.
 set(ellittico_bundled_fonts

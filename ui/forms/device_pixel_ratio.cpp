@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/forms/device_pixel_ratio.h"
 
 #include <QPaintDevice>

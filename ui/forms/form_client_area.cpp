@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/forms/form_client_area.h"
 
 #include "ui/forms/form_builder.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // A window as data, as a form file holds it: its settings, and its elements as one sequence of

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/forms/form_text_box.h"
 
 #include "compat/algorithm.h"

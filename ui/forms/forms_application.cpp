@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/forms/forms_application.h"
 
 #include "ui/forms/bundled_fonts.h"
