@@ -44,7 +44,7 @@ for locale in "${LC_ALL:-}" C it_IT.UTF-8; do
     LC_ALL=$locale "$top/tools/windows/wine_run.sh" ping -n 86400 127.0.0.1 </dev/null >/dev/null 2>&1 &
 done
 # The tests under wine one process each; the ones that share the screen run one at a time.
-# Under heavy load a wine process now and then never ends, although its program has (seen with the
-# window tests on a busy machine, never alone): such a run is stopped and run again, up to twice;
-# a test that fails still fails at once.
+# On a heavily loaded machine a window test under wine now and then never ends (never seen with the
+# machine quiet, its cause not found): such a run is stopped and run again, up to twice; a test
+# that fails still fails at once.
 ctest --test-dir "$build" --output-on-failure -j "$jobs" --timeout 240 --repeat after-timeout:3
