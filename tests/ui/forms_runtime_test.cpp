@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "widget_test_fixture.h"
 
-#include "ui/forms/form_message_box.h"
 #include "ui/forms/form_texts.h"
 #include "ui/forms/program_end.h"
 
@@ -133,11 +132,7 @@ void FormsRuntimeTest::boxIsWideEnoughForItsWholeTitle() {
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     const ui::test::ModalBoxAnswerer boxes;
-    if (error)
-        ui::forms::showError(&window, QStringLiteral("Calcolo filtri a funzione ellittica"), text);
-    else
-        ui::forms::showInformation(&window, QStringLiteral("Calcolo filtri a funzione ellittica"),
-                                   text);
+    ui::test::showBoxOver(window, error, text);
 
     QCOMPARE(boxes.seen().size(), 1);
     const ui::test::SeenBox& box = boxes.seen().front();
@@ -192,8 +187,7 @@ void FormsRuntimeTest::heldKeyAnswersTheBoxOnce() {
         QTest::keyClick(target, static_cast<Qt::Key>(key), modifiers);
         closedByPress = !box.isVisible();
     });
-    ui::forms::showError(&window, QStringLiteral("Calcolo filtri a funzione ellittica"),
-                         QStringLiteral("Overflow"));
+    ui::test::showBoxOver(window, true, QStringLiteral("Overflow"));
 
     QCOMPARE(boxes.seen().size(), 1);
     QVERIFY(focused);

@@ -7,6 +7,7 @@
 
 #include "localised_text.h"
 
+#include "ui/forms/form_message_box.h"
 #include "ui/forms/forms_application.h"
 #include "ui/main_window.h"
 #include "ui/program_identity.h"
@@ -216,6 +217,16 @@ template <typename T> [[nodiscard]] T& child(const QWidget& window, const QStrin
 [[nodiscard]] inline QString localised(const QString& text) {
     return QString::fromStdString(
         test_cases::localised(text.toStdString(), QLocale::system().decimalPoint().toStdString()));
+}
+
+// An error or an information box over the window, titled as the program titles its boxes; it
+// returns once the box is closed.
+inline void showBoxOver(QWidget& window, bool error, const QString& text) {
+    const QString title = QStringLiteral("Calcolo filtri a funzione ellittica");
+    if (error)
+        forms::showError(&window, title, text);
+    else
+        forms::showInformation(&window, title, text);
 }
 
 // Runs the event loop with the user's steps spaced out in it, the way the program runs. Returns

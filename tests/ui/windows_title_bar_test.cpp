@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "widget_test_fixture.h"
 
-#include "ui/forms/form_message_box.h"
-
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QScreen>
@@ -36,11 +34,7 @@ void WindowsTitleBarTest::boxShowsItsWholeTitle() {
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     const ui::test::ModalBoxAnswerer boxes;
-    const QString title = u"Calcolo filtri a funzione ellittica"_s;
-    if (error)
-        ui::forms::showError(&window, title, text);
-    else
-        ui::forms::showInformation(&window, title, text);
+    ui::test::showBoxOver(window, error, text);
     QCOMPARE(boxes.seen().size(), 1);
     const ui::test::SeenBox& box = boxes.seen().front();
 
