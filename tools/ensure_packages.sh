@@ -6,7 +6,7 @@
 #                                              the rest)
 set -eu
 
-packages="cmake ninja-build g++ clang-format qt6-base-dev libgtest-dev libbenchmark-dev xvfb xauth fonts-dejavu-core desktop-file-utils appstream dpkg-dev file fonts-dejavu-extra fonts-liberation2 lintian groff-base clang libclang-rt-14-dev libx11-dev x11-utils openbox libxdamage-dev libxfixes-dev libxcb1-dev"
+packages="cmake ninja-build g++ clang-format qt6-base-dev libgtest-dev libbenchmark-dev xvfb xauth fonts-dejavu-core desktop-file-utils appstream dpkg-dev file fonts-dejavu-extra fonts-liberation2 lintian devscripts groff-base clang libclang-rt-14-dev libx11-dev x11-utils openbox libxdamage-dev libxfixes-dev libxcb1-dev"
 if [ "${1:-}" = windows ]; then
     # The cross compiler and Qt's source (dpkg-dev unpacks it); wine with its own fonts, a display
     # server, a window manager and the tools that drive and read the program; locales for the
@@ -40,6 +40,7 @@ else
     exit 1
 fi
 echo "Installing missing packages:$missing"
-$run env DEBIAN_FRONTEND=noninteractive apt-get update -q
+# Another apt at work (an unattended upgrade, a second build) is waited for, not failed on.
+$run env DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=900 update -q
 # shellcheck disable=SC2086
-$run env DEBIAN_FRONTEND=noninteractive apt-get install -y -q $missing
+$run env DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=900 install -y -q $missing

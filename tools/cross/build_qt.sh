@@ -16,8 +16,9 @@ options_file="$here/qt_$target.options"
 cache=${ELLITTICO_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/ellittico}
 jobs=${JOBS:-$(nproc)}
 
-# The version the Linux build uses, so that both builds run the same Qt.
-version=$(dpkg-query -W -f='${source:Version}' qt6-base-dev)
+# The version the Linux build uses, so that both builds run the same Qt. The native package alone:
+# beside a cross build's (qt6-base-dev:arm64) a bare name answers once per architecture.
+version=$(dpkg-query -W -f='${source:Version}' "qt6-base-dev:$(dpkg --print-architecture)")
 
 case $target in
 windows)
