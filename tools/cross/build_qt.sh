@@ -78,6 +78,12 @@ install_licences() {
     touch "$prefix/licences/.complete"
 }
 
+# Two builds started at once (make windows beside make test-windows) share one Qt: the second
+# waits for the first instead of removing its work.
+mkdir -p "$cache"
+exec 9>"$cache/.lock-$target-$key"
+flock 9
+
 if [ -f "$prefix/.complete" ]; then
     install_licences
     echo "$prefix"
