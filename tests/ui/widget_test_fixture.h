@@ -264,6 +264,20 @@ inline void pasteText(QLineEdit& target, const QString& text) {
     QTest::keyClick(&target, Qt::Key_V, Qt::ControlModifier);
 }
 
+// The point and comma runs name the separator they are about in ELLITTICO_TEST_DECIMAL. A machine
+// that cannot give it (a locale the system does not know) must fail the run, not let it test the
+// other separator quietly.
+inline bool givesTheRunsDecimalSeparator() {
+    const QString expected = qEnvironmentVariable("ELLITTICO_TEST_DECIMAL");
+    const QString given = QLocale::system().decimalPoint();
+    if (expected.isEmpty() || given == expected)
+        return true;
+    qCritical(
+        "this run is about the decimal separator '%s', but the environment (LC_ALL=%s) gives '%s'",
+        qPrintable(expected), qPrintable(qEnvironmentVariable("LC_ALL")), qPrintable(given));
+    return false;
+}
+
 } // namespace ui::test
 
 // QTEST_MAIN with the forms layer's application object, forced onto the offscreen platform
@@ -276,6 +290,8 @@ inline void pasteText(QLineEdit& target, const QString& text) {
         qputenv("QT_QPA_PLATFORM", platform);                                                      \
         ui::forms::FormsApplication application(argc, argv);                                       \
         ui::setProgramIdentity(application);                                                       \
+        if (!ui::test::givesTheRunsDecimalSeparator())                                             \
+            return 1;                                                                              \
         const ui::test::UnexpectedBoxGuard unexpectedBoxes;                                        \
         TestObject test;                                                                           \
         QTEST_SET_MAIN_SOURCE_PATH                                                                 \
