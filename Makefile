@@ -2,6 +2,8 @@
 # The two commands of the README (run, test), plus the helpers the developers use.
 PRESET ?= dev
 BUILD  := build/$(PRESET)
+# The tests run side by side, one a processor: each window test has its own display or none.
+JOBS   ?= $(shell nproc)
 
 .PHONY: all deps configure build test test-dev test-asan test-package format format-check run bench assets screenshot
 .PHONY: package clean
@@ -32,12 +34,12 @@ format: deps
 	clang-format -i $$(git ls-files '*.cpp' '*.h')
 
 test-dev: build
-	ctest --preset $(PRESET)
+	ctest --preset $(PRESET) --parallel $(JOBS)
 
 test-asan: deps
 	@cmake --preset asan >/dev/null
 	cmake --build --preset asan
-	ctest --preset asan
+	ctest --preset asan --parallel $(JOBS)
 
 # Each fuzz target 20 seconds from a fresh copy of its seeds, so that they keep building and keep
 # agreeing with the C library; any finding fails the test.
