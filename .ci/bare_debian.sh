@@ -20,12 +20,15 @@ export DEBIAN_FRONTEND=noninteractive
 
 # The machine's first Debian archive, as its apt configuration names it (deb822 or one-line).
 archive() {
-    local f
+    local f found=
     for f in /etc/apt/sources.list.d/*.sources; do
-        [ -f "$f" ] && awk '/^Types:.*[[:space:]]deb([[:space:]]|$)/ { t = 1 } /^$/ { t = 0 }
-            t && /^URIs:/ { print $2; exit }' "$f"
+        [ -f "$f" ] && [ -z "$found" ] && found=$(awk '/^Types:.*[[:space:]]deb([[:space:]]|$)/ { t = 1 }
+            /^$/ { t = 0 } t && /^URIs:/ { print $2; exit }' "$f")
     done
-    [ -f /etc/apt/sources.list ] && awk '$1 == "deb" { print ($2 ~ /^\[/ ? $3 : $2); exit }' /etc/apt/sources.list
+    if [ -z "$found" ] && [ -f /etc/apt/sources.list ]; then
+        found=$(awk '$1 == "deb" { print ($2 ~ /^\[/ ? $3 : $2); exit }' /etc/apt/sources.list)
+    fi
+    printf '%s\n' "$found"
 }
 
 # The machine's apt sources and its own apt settings (those no package installed), so that the bare
@@ -42,12 +45,13 @@ copy_apt_configuration() {
     for f in /etc/apt/apt.conf.d/*; do
         [ -f "$f" ] && ! dpkg -S "$f" >/dev/null 2>&1 && cp "$f" "$root$f"
     done
+    return 0
 }
 
 make_base() {
     local work source
     command -v debootstrap >/dev/null || apt-get -o DPkg::Lock::Timeout=900 install -y -q debootstrap >/dev/null
-    source=$(archive | head -n 1)
+    source=$(archive)
     [ -n "$source" ] || { echo "error: no Debian archive in this machine's apt configuration" >&2; exit 2; }
     work=$(mktemp -d /var/tmp/ellittico-bare-base.XXXXXX)
     echo "== making a bare Debian 12 from this machine's archive (once)"
