@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/forms/display_environment.h"
-#include "ui/forms/forms_application.h"
+#include "forms/display_environment.h"
+#include "forms/forms_application.h"
+
 #include "ui/main_window.h"
 #include "ui/program_facts.h"
 #include "ui/program_identity.h"

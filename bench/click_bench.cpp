@@ -2,8 +2,9 @@
 // "Calcola" pressed on the default inputs, from the click to the ten boxes written, beside the
 // bare calculation of the same inputs: what the window adds to a calculation.
 
+#include "forms/forms_application.h"
+
 #include "calc/filter_calculation.h"
-#include "ui/forms/forms_application.h"
 #include "ui/main_window.h"
 
 #include <QLineEdit>

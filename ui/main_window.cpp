@@ -1,12 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/main_window.h"
 
+#include "forms/form_message_box.h"
+#include "forms/form_texts.h"
+#include "forms/program_end.h"
+#include "forms/regional_settings.h"
+
 #include "calc/design_table.h"
 #include "ui/coil_chart_window.h"
-#include "ui/forms/form_message_box.h"
-#include "ui/forms/form_texts.h"
-#include "ui/forms/program_end.h"
-#include "ui/forms/regional_settings.h"
 #include "ui/main_window_table.h"
 #include "ui/run_time_errors.h"
 

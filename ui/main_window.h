@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "forms/form_window.h"
+
 #include "calc/filter_calculation.h"
-#include "ui/forms/form_window.h"
 
 #include <memory>
 

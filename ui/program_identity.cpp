@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/program_identity.h"
 
-#include "ui/forms/form_icon.h"
-#include "ui/forms/forms_application.h"
+#include "forms/form_icon.h"
+#include "forms/forms_application.h"
+
 #include "ui/main_window.h"
 #include "ui/main_window_table.h"
 #include "ui/program_facts.h"

@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "forms/display_environment.h"
+#include "forms/forms_application.h"
+
 #include "calc/calculation_failure.h"
-#include "ui/forms/display_environment.h"
-#include "ui/forms/forms_application.h"
 
 #include <QString>
 

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "form1_texts.h"
 
+#include "forms/form_table.h"
+
 #include "calc/design_table.h"
-#include "ui/forms/form_table.h"
 #include "ui/main_window_table.h"
 
 #include <QPainter>

@@ -6,9 +6,9 @@
 // a benchmark watching from outside sees the window and reads the process's peak memory.
 
 #include "form1_texts.h"
+#include "forms/forms_application.h"
+#include "forms/twips.h"
 
-#include "ui/forms/forms_application.h"
-#include "ui/forms/twips.h"
 #include "ui/main_window.h"
 #include "ui/main_window_table.h"
 #include "ui/program_identity.h"

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Must not compile: the forms layer cannot see the windows built on it.
-#include "ui/forms/twips.h"
+#include "forms/twips.h"
+
 #include "ui/main_window.h"
 
 int main() {

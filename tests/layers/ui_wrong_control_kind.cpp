@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Must not compile: Text1 is a text box, and the window cannot take it for a combo box.
-#include "ui/forms/form_controls.h"
+#include "forms/form_controls.h"
+
 #include "ui/main_window_table.h"
 
 #include <QComboBox>

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "forms/drawing_layer.h"
 #include "widget_test_fixture.h"
-
-#include "ui/forms/drawing_layer.h"
 
 #include <QAbstractItemView>
 #include <QAccessible>

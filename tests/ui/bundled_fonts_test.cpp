@@ -1,8 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "forms/bundled_fonts.h"
+#include "forms/form_font.h"
 #include "widget_test_fixture.h"
-
-#include "ui/forms/bundled_fonts.h"
-#include "ui/forms/form_font.h"
 
 #include <QFontDatabase>
 #include <QFontInfo>

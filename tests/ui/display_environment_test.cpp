@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/forms/display_environment.h"
+#include "forms/display_environment.h"
+
 #include "ui/run_time_errors.h"
 
 #include <QByteArray>

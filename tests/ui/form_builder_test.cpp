@@ -1,9 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "forms/form_builder.h"
+#include "forms/form_client_area.h"
+#include "forms/form_table.h"
 #include "widget_test_fixture.h"
-
-#include "ui/forms/form_builder.h"
-#include "ui/forms/form_client_area.h"
-#include "ui/forms/form_table.h"
 
 #include <QImage>
 #include <QLabel>

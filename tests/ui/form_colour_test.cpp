@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "forms/form_colour.h"
 #include "widget_test_fixture.h"
-
-#include "ui/forms/form_colour.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "forms/form_icon.h"
+#include "forms/form_picture.h"
+#include "forms/picture_loading.h"
+#include "forms/picture_resources.h"
 #include "widget_test_fixture.h"
 
-#include "ui/forms/form_icon.h"
-#include "ui/forms/form_picture.h"
-#include "ui/forms/picture_loading.h"
-#include "ui/forms/picture_resources.h"
 #include "ui/main_window_table.h"
 
 #include <QFile>

@@ -1,8 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "forms/form_texts.h"
+#include "forms/program_end.h"
 #include "widget_test_fixture.h"
-
-#include "ui/forms/form_texts.h"
-#include "ui/forms/program_end.h"
 
 #include <QFontDatabase>
 #include <QFontMetrics>

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "forms/form_colour.h"
+#include "forms/twips.h"
 #include "widget_test_fixture.h"
 
-#include "ui/forms/form_colour.h"
-#include "ui/forms/twips.h"
 #include "ui/main_window_table.h"
 
 #include <QImage>

@@ -5,10 +5,10 @@
 // set up as app/main.cpp sets it up; a guard that fails the running test on any modal box it did
 // not announce, and an answerer for the boxes it does; and the finders and helpers of the windows.
 
+#include "forms/form_message_box.h"
+#include "forms/forms_application.h"
 #include "localised_text.h"
 
-#include "ui/forms/form_message_box.h"
-#include "ui/forms/forms_application.h"
 #include "ui/main_window.h"
 #include "ui/program_identity.h"
 

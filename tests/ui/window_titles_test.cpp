@@ -1,9 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "forms/form_message_box.h"
+#include "forms/forms_application.h"
 #include "widget_test_fixture.h"
 #include "x11_window_properties.h"
-
-#include "ui/forms/form_message_box.h"
-#include "ui/forms/forms_application.h"
 
 #include <memory>
 

@@ -7,7 +7,8 @@
 // it). The browser test compares the web build's windows with these.
 // QT_SCALE_FACTOR=2 gives the pictures of a high-DPI screen.
 
-#include "ui/forms/forms_application.h"
+#include "forms/forms_application.h"
+
 #include "ui/main_window.h"
 #include "ui/program_identity.h"
 

@@ -1,0 +1,36 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "forms/form_controls.h"
+#include "forms/form_picture.h"
+#include "forms/form_table.h"
+
+#include <QWidget>
+
+#include <optional>
+#include <span>
+
+namespace ui::forms {
+
+// A window's client area built from its table: the button face behind everything, the window's
+// background picture at its natural size in the top-left corner (never stretched, scaled or
+// centred), the default font, and the rows stacked on it. Resizing the window moves and scales
+// nothing.
+class FormClientArea final : public QWidget {
+public:
+    FormClientArea(const WindowSettings& settings, std::span<const FormElement> rows,
+                   QWidget* parent = nullptr);
+
+    [[nodiscard]] const FormControls& controls() const { return m_controls; }
+    [[nodiscard]] FormControls& controls() { return m_controls; }
+
+protected:
+    void changeEvent(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    FormControls m_controls;
+    std::optional<FormPicture> m_picture;
+};
+
+} // namespace ui::forms
