@@ -9,13 +9,13 @@
 
 int main(int argc, char* argv[]) {
     // Where no display server answers, Qt would abort here with advice to reinstall the program.
-    ui::forms::PlatformStartGuard platformStart(ui::noDisplayText(
-        QString::fromLatin1(ui::programName), ui::forms::displaySettings(argc, argv)));
-    ui::forms::FormsApplication application(argc, argv);
+    forms::PlatformStartGuard platformStart(ui::noDisplayText(QString::fromLatin1(ui::programName),
+                                                              forms::displaySettings(argc, argv)));
+    forms::FormsApplication application(argc, argv);
     platformStart.release();
     ui::setProgramIdentity(application);
 
     ui::MainWindow form1;
     form1.show();
-    return ui::forms::FormsApplication::exec();
+    return forms::FormsApplication::exec();
 }

@@ -44,7 +44,7 @@ BENCHMARK(bareCalculation);
 
 int main(int argc, char** argv) {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    ui::forms::FormsApplication application(argc, argv);
+    forms::FormsApplication application(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -11,7 +11,7 @@
 
 #include <array>
 
-namespace ui::forms {
+namespace forms {
 
 namespace {
 
@@ -68,4 +68,4 @@ BundledFonts installBundledFonts() {
     return result;
 }
 
-} // namespace ui::forms
+} // namespace forms

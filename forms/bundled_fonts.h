@@ -3,7 +3,7 @@
 
 #include <QStringList>
 
-namespace ui::forms {
+namespace forms {
 
 // The faces the program carries, registered with Qt. Families is empty where the build carries
 // none (then the system's fonts serve, as on Linux).
@@ -22,4 +22,4 @@ void chooseBundledFontEngine();
 // application object, before any widget exists.
 [[nodiscard]] BundledFonts installBundledFonts();
 
-} // namespace ui::forms
+} // namespace forms

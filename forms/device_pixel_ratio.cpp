@@ -4,11 +4,11 @@
 #include <QPaintDevice>
 #include <QPainter>
 
-namespace ui::forms {
+namespace forms {
 
 qreal devicePixelRatioOf(const QPainter& painter) {
     const QPaintDevice* device = painter.device();
     return device ? device->devicePixelRatioF() : 1.0;
 }
 
-} // namespace ui::forms
+} // namespace forms

@@ -5,9 +5,9 @@
 
 class QPainter;
 
-namespace ui::forms {
+namespace forms {
 
 // The device pixel ratio a painter draws at; 1 without a device.
 [[nodiscard]] qreal devicePixelRatioOf(const QPainter& painter);
 
-} // namespace ui::forms
+} // namespace forms

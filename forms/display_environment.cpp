@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 
-namespace ui::forms {
+namespace forms {
 
 namespace {
 
@@ -83,4 +83,4 @@ void PlatformStartGuard::handleMessage(QtMsgType type, const QMessageLogContext&
                           QByteArray(context.function), QByteArray(context.category), text});
 }
 
-} // namespace ui::forms
+} // namespace forms

@@ -6,7 +6,7 @@
 #include <QString>
 #include <QtGlobal>
 
-namespace ui::forms {
+namespace forms {
 
 // One setting that tells Qt where to show the windows, as the user gave it: an environment
 // variable ("DISPLAY") or an argument ("-display"), and its value, empty where it is not set.
@@ -54,4 +54,4 @@ private:
     bool m_active = false;
 };
 
-} // namespace ui::forms
+} // namespace forms

@@ -14,7 +14,7 @@
 #include <cmath>
 #include <cstdlib>
 
-namespace ui::forms {
+namespace forms {
 
 namespace {
 
@@ -104,4 +104,4 @@ void DrawingLayer::paintEvent(QPaintEvent*) {
     }
 }
 
-} // namespace ui::forms
+} // namespace forms

@@ -7,7 +7,7 @@
 
 #include <span>
 
-namespace ui::forms {
+namespace forms {
 
 // One run of a window's drawn rows (lines, outlines, pictures), painted in table order from the
 // bottom up, over whatever lies below it. It is drawing only: it takes no input, and the screen
@@ -23,4 +23,4 @@ private:
     std::span<const FormElement> m_rows;
 };
 
-} // namespace ui::forms
+} // namespace forms

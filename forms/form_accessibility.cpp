@@ -12,7 +12,7 @@
 #include <QGroupBox>
 #include <QMenu>
 
-namespace ui::forms {
+namespace forms {
 
 namespace {
 
@@ -101,4 +101,4 @@ void installFormAccessibility() {
     QAccessible::installFactory(formInterface);
 }
 
-} // namespace ui::forms
+} // namespace forms

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-namespace ui::forms {
+namespace forms {
 
 // What a screen reader is offered of the forms: the controls and labels, a combo box by its name
 // and its value apart (form_combo_accessible.h), each frame as a group named by its caption, each
@@ -9,4 +9,4 @@ namespace ui::forms {
 // application object.
 void installFormAccessibility();
 
-} // namespace ui::forms
+} // namespace forms

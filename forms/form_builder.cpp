@@ -21,7 +21,7 @@
 #include <utility>
 #include <vector>
 
-namespace ui::forms {
+namespace forms {
 
 namespace {
 
@@ -208,4 +208,4 @@ void buildMenuBar(QMenuBar& bar, std::span<const MenuRow> rows, FormControls& co
     }
 }
 
-} // namespace ui::forms
+} // namespace forms

@@ -9,7 +9,7 @@
 class QMenuBar;
 class QWidget;
 
-namespace ui::forms {
+namespace forms {
 
 // Makes a window's widgets from its table, walking the rows once. Stacks the rows inside the
 // container in table order, from the bottom up: labels, boxes, combo boxes, buttons and frames
@@ -21,4 +21,4 @@ namespace ui::forms {
 // The bar left to right, each drop-down followed by its items, which join the controls.
 void buildMenuBar(QMenuBar& bar, std::span<const MenuRow> rows, FormControls& controls);
 
-} // namespace ui::forms
+} // namespace forms

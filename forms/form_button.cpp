@@ -3,7 +3,7 @@
 
 #include <QKeyEvent>
 
-namespace ui::forms {
+namespace forms {
 
 FormButton::FormButton(const QString& caption, QWidget* parent) : QPushButton(caption, parent) {
     setAutoDefault(false);
@@ -23,4 +23,4 @@ void FormButton::keyPressEvent(QKeyEvent* event) {
         click();
 }
 
-} // namespace ui::forms
+} // namespace forms

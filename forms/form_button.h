@@ -3,7 +3,7 @@
 
 #include <QPushButton>
 
-namespace ui::forms {
+namespace forms {
 
 // A command button of the forms. While it has the focus, Enter presses it as Space does; it is
 // never a default button, so Enter anywhere else presses nothing.
@@ -15,4 +15,4 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 };
 
-} // namespace ui::forms
+} // namespace forms

@@ -8,7 +8,7 @@
 #include <QEvent>
 #include <QPainter>
 
-namespace ui::forms {
+namespace forms {
 
 FormClientArea::FormClientArea(const WindowSettings& settings, std::span<const FormElement> rows,
                                QWidget* parent)
@@ -35,4 +35,4 @@ void FormClientArea::paintEvent(QPaintEvent*) {
     m_picture->drawAtNaturalSize(painter, QPoint(0, 0));
 }
 
-} // namespace ui::forms
+} // namespace forms

@@ -10,7 +10,7 @@
 #include <optional>
 #include <span>
 
-namespace ui::forms {
+namespace forms {
 
 // A window's client area built from its table: the button face behind everything, the window's
 // background picture at its natural size in the top-left corner (never stretched, scaled or
@@ -33,4 +33,4 @@ private:
     std::optional<FormPicture> m_picture;
 };
 
-} // namespace ui::forms
+} // namespace forms

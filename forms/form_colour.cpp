@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "forms/form_colour.h"
 
-namespace ui::forms {
+namespace forms {
 
 std::optional<QPalette::ColorRole> paletteRole(SystemColour colour) {
     switch (colour) {
@@ -36,4 +36,4 @@ QColor resolveColour(const FormColour& colour, const QPalette& palette) {
     return systemColour(std::get<SystemColour>(colour), palette);
 }
 
-} // namespace ui::forms
+} // namespace forms

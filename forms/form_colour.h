@@ -7,7 +7,7 @@
 #include <optional>
 #include <variant>
 
-namespace ui::forms {
+namespace forms {
 
 // The named colours of the user's scheme that the windows use, taken from the palette so that
 // they follow a change of scheme.
@@ -35,4 +35,4 @@ using FormColour = std::variant<SystemColour, RgbColour>;
 [[nodiscard]] QColor systemColour(SystemColour colour, const QPalette& palette);
 [[nodiscard]] QColor resolveColour(const FormColour& colour, const QPalette& palette);
 
-} // namespace ui::forms
+} // namespace forms

@@ -6,7 +6,7 @@
 #include <QKeySequence>
 #include <QLineEdit>
 
-namespace ui::forms {
+namespace forms {
 
 namespace {
 
@@ -104,4 +104,4 @@ QStringList FormComboAccessible::keyBindingsForAction(const QString&) const {
     return {};
 }
 
-} // namespace ui::forms
+} // namespace forms

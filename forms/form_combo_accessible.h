@@ -5,7 +5,7 @@
 
 class QComboBox;
 
-namespace ui::forms {
+namespace forms {
 
 // What a screen reader is offered of a combo box: its name and, apart from it, its value (the
 // text it holds), its list and its text field, and the action that opens the list. Qt's own
@@ -31,4 +31,4 @@ private:
     [[nodiscard]] QComboBox& combo() const;
 };
 
-} // namespace ui::forms
+} // namespace forms

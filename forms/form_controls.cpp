@@ -5,7 +5,7 @@
 #include <QWidget>
 #include <QtGlobal>
 
-namespace ui::forms {
+namespace forms {
 
 void FormControls::add(ControlKey key, ControlKind kind, QObject* control) {
     if (key == noKey)
@@ -36,4 +36,4 @@ void FormControls::applySchemeColours(const QPalette& palette) const {
     }
 }
 
-} // namespace ui::forms
+} // namespace forms

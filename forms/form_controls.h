@@ -18,7 +18,7 @@ class QObject;
 class QPushButton;
 class QWidget;
 
-namespace ui::forms {
+namespace forms {
 
 // The Qt type of each kind of control.
 template <ControlKind kind> struct ControlTypeOf;
@@ -55,4 +55,4 @@ private:
     std::vector<std::pair<QWidget*, SystemColour>> m_backgrounds;
 };
 
-} // namespace ui::forms
+} // namespace forms

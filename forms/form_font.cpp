@@ -7,7 +7,7 @@
 
 #include <array>
 
-namespace ui::forms {
+namespace forms {
 
 namespace {
 
@@ -70,4 +70,4 @@ QFont toQFont(const FormFont& font) {
     return result;
 }
 
-} // namespace ui::forms
+} // namespace forms

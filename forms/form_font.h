@@ -3,7 +3,7 @@
 
 #include <QFont>
 
-namespace ui::forms {
+namespace forms {
 
 // A font as the windows' tables name it. The size is in twips (20 to the point) so that text
 // keeps its size on the twip grid whatever the screen's logical DPI.
@@ -31,4 +31,4 @@ void installFontSubstitutes();
 // chooses one.
 [[nodiscard]] const char* sansSerifFace();
 
-} // namespace ui::forms
+} // namespace forms

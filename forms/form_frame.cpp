@@ -3,7 +3,7 @@
 
 #include <QPainter>
 
-namespace ui::forms {
+namespace forms {
 
 namespace {
 
@@ -41,4 +41,4 @@ void FormFrame::paintEvent(QPaintEvent*) {
     painter.drawText(captionBox, Qt::AlignCenter | Qt::TextSingleLine, caption);
 }
 
-} // namespace ui::forms
+} // namespace forms

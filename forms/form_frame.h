@@ -3,7 +3,7 @@
 
 #include <QGroupBox>
 
-namespace ui::forms {
+namespace forms {
 
 // A captioned frame drawn as the forms draw one: an etched rectangle on the button face with the
 // caption set into its top border. Qt's own group box tints its inside and puts the caption above
@@ -16,4 +16,4 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 };
 
-} // namespace ui::forms
+} // namespace forms

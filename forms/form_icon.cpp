@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-namespace ui::forms {
+namespace forms {
 
 QIcon loadIcon(const QString& resource) {
     // Title bars, task bars and window switchers ask for 64 pixels at most; the larger sizes are
@@ -32,4 +32,4 @@ QIcon loadIcon(const QString& resource) {
     return icon;
 }
 
-} // namespace ui::forms
+} // namespace forms

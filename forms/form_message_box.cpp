@@ -15,7 +15,7 @@
 #include <algorithm>
 #include <utility>
 
-namespace ui::forms {
+namespace forms {
 
 namespace {
 
@@ -118,4 +118,4 @@ void showError(QWidget* owner, const QString& title, const QString& text,
     showMessageBox(owner, QMessageBox::Critical, title, text, std::move(afterClosing));
 }
 
-} // namespace ui::forms
+} // namespace forms

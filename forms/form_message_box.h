@@ -5,7 +5,7 @@
 
 #include <functional>
 
-namespace ui::forms {
+namespace forms {
 
 // A message box of the forms: one OK button, modal to the whole program, and never narrower than
 // a title bar needs to show its whole title. Like a command button, it answers the first press of
@@ -39,4 +39,4 @@ void showInformation(QWidget* owner, const QString& title, const QString& text);
 void showError(QWidget* owner, const QString& title, const QString& text,
                std::function<void()> afterClosing = {});
 
-} // namespace ui::forms
+} // namespace forms

@@ -12,7 +12,7 @@
 
 #include <utility>
 
-namespace ui::forms {
+namespace forms {
 
 namespace {
 
@@ -74,4 +74,4 @@ void FormPicture::drawAtNaturalSize(QPainter& painter, const QPoint& topLeft) {
     painter.restore();
 }
 
-} // namespace ui::forms
+} // namespace forms

@@ -7,7 +7,7 @@
 
 class QPainter;
 
-namespace ui::forms {
+namespace forms {
 
 // Fills the box exactly with the picture, without keeping its proportions; from the picture
 // stretched in advance where the assets hold one.
@@ -30,4 +30,4 @@ private:
     qreal m_ratio = 0.0; // the ratio m_picture was chosen for; none yet
 };
 
-} // namespace ui::forms
+} // namespace forms

@@ -18,7 +18,7 @@
 #include <type_traits>
 #include <variant>
 
-namespace ui::forms {
+namespace forms {
 
 // The stored settings a window is loaded with. The place is the client area's on the screen; a
 // menu bar lies above it.
@@ -231,4 +231,4 @@ requires std::is_enum_v<Key>
     return agree;
 }
 
-} // namespace ui::forms
+} // namespace forms

@@ -11,7 +11,7 @@
 #include <algorithm>
 #include <limits>
 
-namespace ui::forms {
+namespace forms {
 
 FormTextBox::FormTextBox(const QString& text, QWidget* parent) : QLineEdit(text, parent) {
     setMaxLength(std::numeric_limits<int>::max()); // Qt's default stops at 32767
@@ -64,4 +64,4 @@ void FormTextBox::coverText(const QString& text) {
     setFont(merged);
 }
 
-} // namespace ui::forms
+} // namespace forms

@@ -3,7 +3,7 @@
 
 #include <QLineEdit>
 
-namespace ui::forms {
+namespace forms {
 
 // A text box of the forms, the combo box's text field too. The keypad's decimal key types the
 // decimal separator of the user's regional settings, whichever of point and comma the keyboard
@@ -23,4 +23,4 @@ private:
     void coverText(const QString& text);
 };
 
-} // namespace ui::forms
+} // namespace forms

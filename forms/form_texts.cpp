@@ -4,7 +4,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 
-namespace ui::forms {
+namespace forms {
 
 std::string readText(const QLineEdit& box) {
     return box.text().toStdString();
@@ -27,4 +27,4 @@ void fillList(QComboBox& box, const QStringList& items) {
     box.setEditText(text);
 }
 
-} // namespace ui::forms
+} // namespace forms

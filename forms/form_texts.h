@@ -9,7 +9,7 @@
 class QComboBox;
 class QLineEdit;
 
-namespace ui::forms {
+namespace forms {
 
 // The exact text the control holds, as typed or as last written; for the combo box the text of its
 // text field, typed or picked from the list.
@@ -22,4 +22,4 @@ void writeText(QLineEdit& box, std::string_view text);
 // Gives the combo box its list; the text field keeps the text it holds.
 void fillList(QComboBox& box, const QStringList& items);
 
-} // namespace ui::forms
+} // namespace forms

@@ -7,7 +7,7 @@
 
 #include <QMenuBar>
 
-namespace ui::forms {
+namespace forms {
 
 FormWindow::FormWindow(const WindowSettings& settings, std::span<const FormElement> rows,
                        std::span<const MenuRow> menu)
@@ -53,4 +53,4 @@ void FormWindow::showModeless() {
     activateWindow();
 }
 
-} // namespace ui::forms
+} // namespace forms

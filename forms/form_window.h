@@ -10,7 +10,7 @@
 
 #include <span>
 
-namespace ui::forms {
+namespace forms {
 
 // A top-level window of the forms, assembled from its settings, its rows and its menu rows: its
 // name, caption and icon, its client area with the rows and the background picture, its menu bar
@@ -37,4 +37,4 @@ private:
     QRect m_storedGeometry;
 };
 
-} // namespace ui::forms
+} // namespace forms

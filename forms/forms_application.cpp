@@ -12,7 +12,7 @@
 #include <exception>
 #include <new>
 
-namespace ui::forms {
+namespace forms {
 
 detail::BeforeApplication::BeforeApplication() {
     chooseBundledFontEngine();
@@ -56,4 +56,4 @@ void FormsApplication::reportUnhandledFailure(const QString& description) {
               description, [] { end(EXIT_FAILURE); });
 }
 
-} // namespace ui::forms
+} // namespace forms

@@ -6,7 +6,7 @@
 
 #include <utility>
 
-namespace ui::forms {
+namespace forms {
 
 // The application object of the forms layer. It installs the faces the program carries, the font
 // substitutes and what the screen reader is offered of the forms, and turns an exception that
@@ -48,4 +48,4 @@ private:
     bool m_reportingFailure = false;
 };
 
-} // namespace ui::forms
+} // namespace forms

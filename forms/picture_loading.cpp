@@ -7,7 +7,7 @@
 #include <QPainter>
 #include <QRect>
 
-namespace ui::forms {
+namespace forms {
 
 QImage decodePicture(const QString& resource, qreal devicePixelRatio) {
     if (devicePixelRatio > 1.0) {
@@ -35,4 +35,4 @@ QPixmap stretchPicture(const QImage& picture, const QSize& box, qreal devicePixe
     return stretched;
 }
 
-} // namespace ui::forms
+} // namespace forms

@@ -6,7 +6,7 @@
 #include <QSize>
 #include <QString>
 
-namespace ui::forms {
+namespace forms {
 
 // A picture of the embedded assets (":/coil_symbol.png") for a screen of this device pixel ratio:
 // above 1 its "@2x" twin, marked as such, so that it stays crisp (scaled down between 1 and 2,
@@ -18,4 +18,4 @@ namespace ui::forms {
 [[nodiscard]] QPixmap stretchPicture(const QImage& picture, const QSize& box,
                                      qreal devicePixelRatio);
 
-} // namespace ui::forms
+} // namespace forms

@@ -8,7 +8,7 @@
 #include <utility>
 #include <variant>
 
-namespace ui::forms {
+namespace forms {
 
 namespace {
 
@@ -62,4 +62,4 @@ std::vector<StretchedPicture> stretchedPictures(std::span<const FormElement> row
     return found;
 }
 
-} // namespace ui::forms
+} // namespace forms

@@ -9,7 +9,7 @@
 #include <span>
 #include <vector>
 
-namespace ui::forms {
+namespace forms {
 
 // How the embedded assets name the forms of one picture (":/coil_symbol.png"): the one place
 // that the build, the asset generator and the windows take the names from.
@@ -35,4 +35,4 @@ struct StretchedPicture {
 // Each picture and box size of the rows, frames' rows included, once, in row order.
 [[nodiscard]] std::vector<StretchedPicture> stretchedPictures(std::span<const FormElement> rows);
 
-} // namespace ui::forms
+} // namespace forms

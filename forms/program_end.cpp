@@ -9,7 +9,7 @@
 #include <string>
 #endif
 
-namespace ui::forms {
+namespace forms {
 
 void end(int exitCode) {
     // hide() sends no close event, so no window gets a say.
@@ -29,4 +29,4 @@ void end(int exitCode) {
 #endif
 }
 
-} // namespace ui::forms
+} // namespace forms

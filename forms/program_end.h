@@ -3,10 +3,10 @@
 
 #include <cstdlib>
 
-namespace ui::forms {
+namespace forms {
 
 // Ends the program at once: every window goes away without a close event, and the event loop
 // returns the code.
 void end(int exitCode = EXIT_SUCCESS);
 
-} // namespace ui::forms
+} // namespace forms

@@ -3,7 +3,7 @@
 
 #include <QLocale>
 
-namespace ui::forms {
+namespace forms {
 
 QString regionalDecimalPoint() {
     return QLocale::system().decimalPoint();
@@ -13,4 +13,4 @@ std::string regionalDecimalSeparator() {
     return regionalDecimalPoint().toStdString();
 }
 
-} // namespace ui::forms
+} // namespace forms

@@ -5,10 +5,10 @@
 
 #include <string>
 
-namespace ui::forms {
+namespace forms {
 
 // The decimal separator of the user's regional settings, which the keypad's decimal key types too.
 [[nodiscard]] QString regionalDecimalPoint();
 [[nodiscard]] std::string regionalDecimalSeparator();
 
-} // namespace ui::forms
+} // namespace forms

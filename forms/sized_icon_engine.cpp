@@ -12,7 +12,7 @@
 
 #include <algorithm>
 
-namespace ui::forms {
+namespace forms {
 
 SizedIconEngine::SizedIconEngine(std::vector<SizedFile> files) : m_files(std::move(files)) {
     compat::ranges::sort(m_files, {}, &SizedFile::first);
@@ -66,4 +66,4 @@ QString SizedIconEngine::key() const {
     return QStringLiteral("ellittico.sized");
 }
 
-} // namespace ui::forms
+} // namespace forms

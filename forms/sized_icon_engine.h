@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-namespace ui::forms {
+namespace forms {
 
 // An icon made of one picture file for each size, each decoded only when that size is first
 // drawn: at start the window system may ask for none of them.
@@ -33,4 +33,4 @@ private:
     std::vector<SizedFile> m_files; // by rising size, never empty
 };
 
-} // namespace ui::forms
+} // namespace forms

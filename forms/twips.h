@@ -3,7 +3,7 @@
 
 #include <QRect>
 
-namespace ui::forms {
+namespace forms {
 
 // Forms are laid out in twips; 15 twips make one device-independent pixel (96 dpi). Qt's
 // high-DPI scaling takes it from there, so everything keeps its proportions on any screen.
@@ -25,4 +25,4 @@ struct TwipsRect {
             twipsToPixels(rect.height)};
 }
 
-} // namespace ui::forms
+} // namespace forms

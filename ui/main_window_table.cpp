@@ -7,7 +7,7 @@ namespace ui::form1 {
 
 namespace {
 
-using namespace ui::forms;
+using namespace forms;
 
 constexpr ControlKey key(Control control) {
     return keyOf(control);

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-namespace ui::forms {
+namespace forms {
 class FormsApplication;
 }
 

@@ -15,7 +15,7 @@
 
 namespace {
 
-using namespace ui::forms;
+using namespace forms;
 
 // Gathers the texts as Form1's builder places them, in the faces and colours it gives them.
 class TextGathering {

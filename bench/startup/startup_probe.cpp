@@ -52,14 +52,14 @@ private:
 };
 
 int runForm1(int argc, char** argv, bool stay) {
-    ui::forms::FormsApplication application(argc, argv);
+    forms::FormsApplication application(argc, argv);
     ui::setProgramIdentity(application);
 
     ui::MainWindow form1;
     FirstPaintWatch watch(stay);
     form1.installEventFilter(&watch);
     form1.show();
-    return ui::forms::FormsApplication::exec();
+    return forms::FormsApplication::exec();
 }
 
 void addBareMenus(QMainWindow& window) {
@@ -87,10 +87,10 @@ QWidget* makeBare() {
 }
 
 QRect cutoffBoxPlace() {
-    for (const ui::forms::FormElement& element : ui::form1::elements()) {
-        const auto* box = std::get_if<ui::forms::TextBoxRow>(&element.row());
-        if (box && box->key == ui::forms::keyOf(ui::form1::Control::Text1))
-            return ui::forms::twipsToPixels(box->place);
+    for (const forms::FormElement& element : ui::form1::elements()) {
+        const auto* box = std::get_if<forms::TextBoxRow>(&element.row());
+        if (box && box->key == forms::keyOf(ui::form1::Control::Text1))
+            return forms::twipsToPixels(box->place);
     }
     std::fputs("Form1 has no cut-off box\n", stderr);
     std::exit(1);

@@ -5,5 +5,5 @@
 #include "calc/calculation_failure.h"
 
 int main() {
-    return static_cast<int>(calc::CalculationFailure::None) + ui::forms::twipsToPixels(15);
+    return static_cast<int>(calc::CalculationFailure::None) + forms::twipsToPixels(15);
 }

@@ -3,5 +3,5 @@
 #include "forms/twips.h"
 
 int main() {
-    return ui::forms::twipsToPixels(15) - 1;
+    return forms::twipsToPixels(15) - 1;
 }

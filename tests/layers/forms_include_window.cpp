@@ -5,5 +5,5 @@
 #include "ui/main_window.h"
 
 int main() {
-    return ui::forms::twipsToPixels(15);
+    return forms::twipsToPixels(15);
 }

@@ -8,7 +8,7 @@
 #include <QLineEdit>
 
 int main() {
-    const ui::forms::FormControls controls;
+    const forms::FormControls controls;
     QComboBox& combo = controls.get<ui::form1::Control::Text1>();
     return combo.count();
 }

@@ -31,16 +31,16 @@ private slots:
     void platformTextsTakeTheCarriedSansFace();
 
 private:
-    ui::forms::BundledFonts m_carried;
+    forms::BundledFonts m_carried;
 };
 
 void BundledFontsTest::initTestCase() {
     // The application object registered them already; a second registration reports the same.
-    m_carried = ui::forms::installBundledFonts();
+    m_carried = forms::installBundledFonts();
 }
 
 void BundledFontsTest::everyCarriedFaceLoads() {
-    const ui::forms::BundledFonts& again = m_carried;
+    const forms::BundledFonts& again = m_carried;
     QVERIFY2(again.failedFiles.isEmpty(), qPrintable(again.failedFiles.join(QLatin1Char(' '))));
     // Font databases name the condensed face "DejaVu Sans Condensed", "DejaVu Sans" or both.
     for (const char* family : {"Liberation Sans", "Liberation Serif", "DejaVu Sans"}) {

@@ -12,7 +12,7 @@
 
 using namespace Qt::Literals::StringLiterals;
 
-using ui::forms::DisplaySetting;
+using forms::DisplaySetting;
 
 namespace {
 
@@ -117,7 +117,7 @@ void DisplayEnvironmentTest::settingsAreReadAsGiven() {
         argv.push_back(text.constData());
     argv.push_back(nullptr);
 
-    QCOMPARE(ui::forms::displaySettings(static_cast<int>(texts.size()), argv.data()), settings);
+    QCOMPARE(forms::displaySettings(static_cast<int>(texts.size()), argv.data()), settings);
 }
 
 void DisplayEnvironmentTest::lineNamesWhatWasTried_data() {

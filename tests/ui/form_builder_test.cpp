@@ -16,7 +16,7 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-using namespace ui::forms;
+using namespace forms;
 
 // The tiny window's controls, in an order of their own.
 enum class Tiny { Start, First, Second, count };

@@ -138,7 +138,7 @@ void FormFontTest::namedFamilyMapsToAnInstalledFaceOfItsKind() {
     QFETCH(QString, family);
     QFETCH(bool, serif);
 
-    const QFont font = ui::forms::toQFont({qPrintable(family), 165, false});
+    const QFont font = forms::toQFont({qPrintable(family), 165, false});
     const QFontInfo face(font);
     if (face.family() == family)
         QSKIP("the named face itself is installed");
@@ -227,7 +227,7 @@ void FormFontTest::boxTakesOtherFacesForACharacterItsFaceLacks() {
     QLineEdit& target = *field;
     const QFont before = target.font();
     if (byProgram)
-        ui::forms::writeText(target, text.toStdString());
+        forms::writeText(target, text.toStdString());
     else
         ui::test::pasteText(target, text);
     QCOMPARE(target.text(), text);

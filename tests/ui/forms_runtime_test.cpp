@@ -69,15 +69,15 @@ void FormsRuntimeTest::writtenTextIsHeldExactly() {
 
     ui::MainWindow window;
     QLineEdit& output = ui::test::box(window, QStringLiteral("Text4"));
-    ui::forms::writeText(output, text.toStdString());
-    QCOMPARE(QString::fromStdString(ui::forms::readText(output)), text);
+    forms::writeText(output, text.toStdString());
+    QCOMPARE(QString::fromStdString(forms::readText(output)), text);
     QCOMPARE(output.cursorPosition(), 0);
 
     // Typed texts are not cut short either.
     QLineEdit& input = ui::test::box(window, QStringLiteral("Text1"));
     input.clear();
     input.insert(text);
-    QCOMPARE(QString::fromStdString(ui::forms::readText(input)), text);
+    QCOMPARE(QString::fromStdString(forms::readText(input)), text);
 }
 
 void FormsRuntimeTest::endClosesEveryWindowWithoutAsking() {
@@ -90,7 +90,7 @@ void FormsRuntimeTest::endClosesEveryWindowWithoutAsking() {
     second.show();
     QSignalSpy quitting(qApp, &QCoreApplication::aboutToQuit);
 
-    QCOMPARE(ui::test::runProgram({[] { ui::forms::end(); }}), EXIT_SUCCESS);
+    QCOMPARE(ui::test::runProgram({[] { forms::end(); }}), EXIT_SUCCESS);
 
     QCOMPARE(quitting.count(), 1);
     QVERIFY(!first.isVisible());

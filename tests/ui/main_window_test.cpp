@@ -176,7 +176,7 @@ void MainWindowTest::boxLooksAsItsRole() {
     const QLineEdit* shown = box(name);
     const QColor field = QApplication::palette().color(QPalette::Base);
     const QColor band =
-        ui::forms::systemColour(ui::forms::SystemColour::ActiveBorder, QApplication::palette());
+        forms::systemColour(forms::SystemColour::ActiveBorder, QApplication::palette());
     QCOMPARE(shown->hasFrame(), !output);
     QCOMPARE(shown->palette().color(QPalette::Base), output ? band : field);
     QCOMPARE(shown->font().bold(), bold);

@@ -274,7 +274,7 @@ inline void pasteText(QLineEdit& target, const QString& text) {
 #define ELLITTICO_UI_TEST_MAIN_ON(TestObject, platform)                                            \
     int main(int argc, char* argv[]) {                                                             \
         qputenv("QT_QPA_PLATFORM", platform);                                                      \
-        ui::forms::FormsApplication application(argc, argv);                                       \
+        forms::FormsApplication application(argc, argv);                                           \
         ui::setProgramIdentity(application);                                                       \
         const ui::test::UnexpectedBoxGuard unexpectedBoxes;                                        \
         TestObject test;                                                                           \

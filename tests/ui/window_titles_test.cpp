@@ -47,12 +47,12 @@ void WindowTitlesTest::titleBarShowsTheCaptionAlone() {
     QFETCH(QString, title);
 
     QWidget* shown = m_window.get();
-    std::unique_ptr<ui::forms::FormMessageBox> box;
+    std::unique_ptr<forms::FormMessageBox> box;
     if (window == QLatin1String("Form2")) {
         shown = ui::test::openChart(*m_window);
     } else if (window == QLatin1String("box")) {
         // Shown without waiting for an answer, as the error box is titled.
-        box = std::make_unique<ui::forms::FormMessageBox>(
+        box = std::make_unique<forms::FormMessageBox>(
             QMessageBox::Critical, QStringLiteral("Calcolo filtri a funzione ellittica"),
             QStringLiteral("Overflow"), m_window.get());
         box->setProperty(ui::test::expectedBoxProperty, true);

@@ -98,8 +98,7 @@ int main(int argc, char** argv) {
     }
     // The main window's symbols stretched in advance to their boxes, at 1 and 2 device pixels to
     // the pixel, from the files just encoded: what the window would stretch itself.
-    for (const ui::forms::StretchedPicture& picture :
-         ui::forms::stretchedPictures(ui::form1::elements())) {
+    for (const forms::StretchedPicture& picture : forms::stretchedPictures(ui::form1::elements())) {
         const auto files = encoded.find(picture.resource);
         if (files == encoded.end()) {
             out.fail(QStringLiteral("no symbol drawn for ") + picture.resource);
@@ -108,10 +107,9 @@ int main(int argc, char** argv) {
         for (const int ratio : {1, 2}) {
             QImage decoded = QImage::fromData(files->second[ratio - 1], "png");
             decoded.setDevicePixelRatio(ratio);
-            const QImage stretched =
-                ui::forms::stretchPicture(decoded, picture.box, ratio).toImage();
+            const QImage stretched = forms::stretchPicture(decoded, picture.box, ratio).toImage();
             const QString target =
-                ui::forms::stretchedPictureResource(picture.resource, picture.box, ratio);
+                forms::stretchedPictureResource(picture.resource, picture.box, ratio);
             out.write(target.mid(2), rgbBmpBytes(stretched));
         }
     }

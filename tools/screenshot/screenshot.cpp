@@ -39,7 +39,7 @@ bool save(QWidget& window, const QDir& directory, const QString& fileName) {
 
 int main(int argc, char* argv[]) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    ui::forms::FormsApplication application(argc, argv);
+    forms::FormsApplication application(argc, argv);
     ui::setProgramIdentity(application);
 
     QCommandLineParser parser;
@@ -83,12 +83,12 @@ int main(int argc, char* argv[]) {
         form1.findChild<QLineEdit*>(QStringLiteral("Text12"))->setText(parser.value(impedance));
     if (parser.isSet(calculate))
         form1.findChild<QPushButton*>(QStringLiteral("Command1"))->click();
-    ui::forms::FormsApplication::processEvents();
+    forms::FormsApplication::processEvents();
     if (!save(form1, directory, QStringLiteral("form1.png")))
         return 1;
 
     form1.findChild<QAction*>(QStringLiteral("bob"))->trigger();
-    ui::forms::FormsApplication::processEvents();
+    forms::FormsApplication::processEvents();
     for (QWidget* window : QApplication::topLevelWidgets()) {
         if (window->objectName() == QLatin1String("Form2") && window->isVisible())
             return save(*window, directory, QStringLiteral("form2.png")) ? 0 : 1;
