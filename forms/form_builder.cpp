@@ -92,7 +92,7 @@ QPushButton* makeButton(QWidget& parent, const ButtonRow& row) {
 // One walk over a table's rows, and the tab stops it gathers on the way.
 class Walk {
 public:
-    explicit Walk(FormControls& controls) : m_controls(controls) {}
+    explicit Walk(BuiltControls& controls) : m_controls(controls) {}
 
     void rows(QWidget& container, std::span<const FormElement> rows) {
         std::size_t runStart = 0;
@@ -164,14 +164,14 @@ private:
         m_tabStops.emplace_back(tabIndex, widget);
     }
 
-    FormControls& m_controls;
+    BuiltControls& m_controls;
     std::vector<std::pair<int, QWidget*>> m_tabStops;
 };
 
 } // namespace
 
-FormControls buildRows(QWidget& container, std::span<const FormElement> rows) {
-    FormControls controls;
+BuiltControls buildRows(QWidget& container, std::span<const FormElement> rows) {
+    BuiltControls controls;
     Walk walk(controls);
     walk.rows(container, rows);
     walk.finish();
@@ -179,7 +179,7 @@ FormControls buildRows(QWidget& container, std::span<const FormElement> rows) {
     return controls;
 }
 
-void buildMenuBar(QMenuBar& bar, std::span<const MenuRow> rows, FormControls& controls) {
+void buildMenuBar(QMenuBar& bar, std::span<const MenuRow> rows, BuiltControls& controls) {
     std::vector<std::pair<const char*, QMenu*>> dropDowns;
     for (const MenuRow& row : rows) {
         const QString caption = QString::fromUtf8(row.caption);

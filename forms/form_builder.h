@@ -16,9 +16,9 @@ namespace forms {
 // are widgets, and each run of drawn rows between them is one painted layer over the whole
 // container. The controls take the tab order of their tab indices, and the lowest takes the
 // focus. The container has its final size already.
-[[nodiscard]] FormControls buildRows(QWidget& container, std::span<const FormElement> rows);
+[[nodiscard]] BuiltControls buildRows(QWidget& container, std::span<const FormElement> rows);
 
 // The bar left to right, each drop-down followed by its items, which join the controls.
-void buildMenuBar(QMenuBar& bar, std::span<const MenuRow> rows, FormControls& controls);
+void buildMenuBar(QMenuBar& bar, std::span<const MenuRow> rows, BuiltControls& controls);
 
 } // namespace forms

@@ -21,15 +21,16 @@ public:
     FormClientArea(const WindowSettings& settings, std::span<const FormElement> rows,
                    QWidget* parent = nullptr);
 
-    [[nodiscard]] const FormControls& controls() const { return m_controls; }
-    [[nodiscard]] FormControls& controls() { return m_controls; }
+    // What the builder made of the rows, for the window to take by its keys.
+    [[nodiscard]] const BuiltControls& builtControls() const { return m_controls; }
+    [[nodiscard]] BuiltControls& builtControls() { return m_controls; }
 
 protected:
     void changeEvent(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    FormControls m_controls;
+    BuiltControls m_controls;
     std::optional<FormPicture> m_picture;
 };
 

@@ -7,7 +7,7 @@
 
 namespace forms {
 
-void FormControls::add(ControlKey key, ControlKind kind, QObject* control) {
+void BuiltControls::add(ControlKey key, ControlKind kind, QObject* control) {
     if (key == noKey)
         return;
     const auto index = static_cast<std::size_t>(key);
@@ -16,19 +16,22 @@ void FormControls::add(ControlKey key, ControlKind kind, QObject* control) {
     m_byKey[index] = {control, kind};
 }
 
-void FormControls::addSchemeBackground(QWidget* control, SystemColour colour) {
+void BuiltControls::addSchemeBackground(QWidget* control, SystemColour colour) {
     m_backgrounds.emplace_back(control, colour);
 }
 
-QObject* FormControls::control(ControlKey key, ControlKind kind) const {
+QObject* BuiltControls::control(ControlKey key, ControlKind kind) const {
     const auto index = static_cast<std::size_t>(key);
-    // The table's static_assert guarantees the row; only controls built from another table miss.
-    if (index >= m_byKey.size() || !m_byKey[index].first || m_byKey[index].second != kind)
-        qFatal("the window's table has no control of that kind for key %d", key);
+    if (index >= m_byKey.size() || m_byKey[index].second != kind)
+        return nullptr;
     return m_byKey[index].first;
 }
 
-void FormControls::applySchemeColours(const QPalette& palette) const {
+void tableDisagreesWithKeys(ControlKey key) {
+    qFatal("the window's table has no control of its kind for key %d", key);
+}
+
+void BuiltControls::applySchemeColours(const QPalette& palette) const {
     for (const auto& [control, colour] : m_backgrounds) {
         QPalette colours = control->palette();
         colours.setColor(QPalette::Base, systemColour(colour, palette));

@@ -12,6 +12,7 @@
 #include <Qt>
 
 #include <array>
+#include <concepts>
 #include <cstddef>
 #include <span>
 #include <string_view>
@@ -30,21 +31,35 @@ struct WindowSettings {
     const char* picture = nullptr; // drawn at its natural size at the top-left, if any
 };
 
+// What a key stands for.
+enum class ControlKind { TextBox, ComboBox, Button, MenuItem };
+
 // A control's key: its enumerator in its window's own enum of controls, which names each control
-// of the window once, whatever its kind. The rows carry it as a number; the window asks for the
-// control by the enumerator, and gets it with its type (form_controls.h).
+// of the window once, whatever its kind, and ends in Count. Beside the enum, a constexpr
+// controlKinds(Key) gives each key's kind in the enum's order, as a std::array of Count kinds
+// (std::to_array, so that a kind left out does not compile). The rows carry a key as a number;
+// the window asks for the control by the enumerator, and gets it with its type (form_controls.h).
 using ControlKey = int;
 inline constexpr ControlKey noKey = -1;
 
 template <typename Key>
-requires std::is_enum_v<Key>
-[[nodiscard]] constexpr ControlKey keyOf(Key key) {
+concept ControlKeys = std::is_enum_v<Key> && requires(Key key) {
+    Key::Count;
+    {
+        controlKinds(key)
+        } -> std::same_as<std::array<ControlKind, static_cast<std::size_t>(Key::Count)>>;
+};
+
+template <ControlKeys Key>
+inline constexpr std::size_t keyCount = static_cast<std::size_t>(Key::Count);
+
+template <ControlKeys Key> [[nodiscard]] constexpr ControlKey keyOf(Key key) {
     return static_cast<ControlKey>(key);
 }
 
-// What a key stands for. A window says it of each of its keys with a constexpr
-// controlKind(Key), found beside its enum, and its table must agree (rowsAgreeWithKeys).
-enum class ControlKind { TextBox, ComboBox, Button, MenuItem };
+template <ControlKeys Key> [[nodiscard]] constexpr ControlKind controlKind(Key key) {
+    return controlKinds(key)[static_cast<std::size_t>(key)];
+}
 
 enum class LineStyle { Solid, Dotted };
 
@@ -168,26 +183,23 @@ struct MenuRow {
 
 namespace detail {
 
-template <typename Key> struct KeyCount {
+struct KeyCount {
     ControlKind kind;
     int rows = 0;
 };
 
-template <typename Key, std::size_t keyCount>
-constexpr void countKey(std::array<KeyCount<Key>, keyCount>& counts, ControlKey key,
-                        ControlKind kind, bool& agree) {
+constexpr void countKey(std::span<KeyCount> counts, ControlKey key, ControlKind kind, bool& agree) {
     if (key == noKey)
         return;
-    if (key < 0 || static_cast<std::size_t>(key) >= keyCount ||
+    if (key < 0 || static_cast<std::size_t>(key) >= counts.size() ||
         counts[static_cast<std::size_t>(key)].kind != kind)
         agree = false;
     else
         ++counts[static_cast<std::size_t>(key)].rows;
 }
 
-template <typename Key, std::size_t keyCount>
-constexpr void countRows(std::array<KeyCount<Key>, keyCount>& counts,
-                         std::span<const FormElement> rows, bool& agree) {
+constexpr void countRows(std::span<KeyCount> counts, std::span<const FormElement> rows,
+                         bool& agree) {
     for (const FormElement& element : rows) {
         const FormElement::Row& row = element.row();
         if (const auto* box = std::get_if<TextBoxRow>(&row))
@@ -203,15 +215,14 @@ constexpr void countRows(std::array<KeyCount<Key>, keyCount>& counts,
 
 } // namespace detail
 
-// Whether the table carries each of the keyCount keys of Key exactly once, on a row of the kind
-// controlKind says, and each menu item in a drop-down follows it: checked by a static_assert beside
-// each table, so that a window's every request for a control by its key is answered.
-template <typename Key, std::size_t keyCount>
-requires std::is_enum_v<Key>
+// Whether the table carries each key of Key exactly once, on a row of the kind controlKinds
+// says, and each menu item in a drop-down follows it: checked by a static_assert beside each
+// table, so that a window's every request for a control by its key is answered.
+template <ControlKeys Key>
 [[nodiscard]] constexpr bool rowsAgreeWithKeys(std::span<const FormElement> rows,
                                                std::span<const MenuRow> menu) {
-    std::array<detail::KeyCount<Key>, keyCount> counts{};
-    for (std::size_t i = 0; i < keyCount; ++i)
+    std::array<detail::KeyCount, keyCount<Key>> counts{};
+    for (std::size_t i = 0; i < keyCount<Key>; ++i)
         counts[i].kind = controlKind(static_cast<Key>(i));
     bool agree = true;
     detail::countRows(counts, rows, agree);

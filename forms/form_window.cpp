@@ -20,7 +20,7 @@ FormWindow::FormWindow(const WindowSettings& settings, std::span<const FormEleme
     m_storedGeometry = twipsToPixels(settings.client);
     if (!menu.empty()) {
         QMenuBar& bar = *menuBar();
-        buildMenuBar(bar, menu, m_clientArea.controls());
+        buildMenuBar(bar, menu, m_clientArea.builtControls());
         // The stored place is the client area's; the menu bar sits above it.
         if (!bar.isNativeMenuBar())
             m_storedGeometry.setTop(m_storedGeometry.top() - bar.sizeHint().height());

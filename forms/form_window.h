@@ -21,8 +21,6 @@ public:
     explicit FormWindow(const WindowSettings& settings, std::span<const FormElement> rows = {},
                         std::span<const MenuRow> menu = {});
 
-    [[nodiscard]] const FormControls& controls() const { return m_clientArea.controls(); }
-
     // Where and how large the window loads, each time it loads: the stored client area, with the
     // menu bar above it.
     [[nodiscard]] QRect storedGeometry() const { return m_storedGeometry; }
@@ -31,6 +29,12 @@ public:
     // not loaded (never shown, or closed since) comes up at its stored place and size; an open one
     // comes back from minimised, if it is, and becomes the active window.
     void showModeless();
+
+protected:
+    // The controls the rows made, for the window to take as FormControls of its own keys.
+    [[nodiscard]] const BuiltControls& builtControls() const {
+        return m_clientArea.builtControls();
+    }
 
 private:
     FormClientArea& m_clientArea;

@@ -117,7 +117,7 @@ constexpr std::array<MenuRow, 4> menuRows{
 };
 // clang-format on
 
-static_assert(rowsAgreeWithKeys<Control, controlCount>(form1Elements, menuRows),
+static_assert(rowsAgreeWithKeys<Control>(form1Elements, menuRows),
               "every key of Form1 names one control of its kind, and every menu item its menu");
 
 } // namespace

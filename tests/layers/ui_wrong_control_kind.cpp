@@ -8,7 +8,7 @@
 #include <QLineEdit>
 
 int main() {
-    const forms::FormControls controls;
+    const forms::FormControls<ui::form1::Control> controls{forms::BuiltControls()};
     QComboBox& combo = controls.get<ui::form1::Control::Text1>();
     return combo.count();
 }

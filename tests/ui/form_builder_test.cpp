@@ -10,7 +10,6 @@
 #include <QPushButton>
 
 #include <array>
-#include <cstddef>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -19,11 +18,24 @@ namespace {
 using namespace forms;
 
 // The tiny window's controls, in an order of their own.
-enum class Tiny { Start, First, Second, count };
+enum class Tiny { Start, First, Second, Count };
 
-constexpr ControlKind controlKind(Tiny key) {
-    return key == Tiny::Start ? ControlKind::Button : ControlKind::TextBox;
+constexpr auto controlKinds(Tiny) {
+    return std::to_array({ControlKind::Button, ControlKind::TextBox, ControlKind::TextBox});
 }
+
+// Keys without Count, or with a kind too few, are no window's keys.
+enum class WithoutCount { Only };
+constexpr auto controlKinds(WithoutCount) {
+    return std::to_array({ControlKind::TextBox});
+}
+enum class KindMissing { One, Two, Count };
+constexpr auto controlKinds(KindMissing) {
+    return std::to_array({ControlKind::TextBox});
+}
+static_assert(ControlKeys<Tiny>);
+static_assert(!ControlKeys<WithoutCount>);
+static_assert(!ControlKeys<KindMissing>);
 
 constexpr ControlKey key(Tiny control) {
     return keyOf(control);
@@ -67,7 +79,7 @@ constexpr std::array<FormElement, 3> wrongKind{
     ButtonRow{"Go", {0, 300, 300, 300}, "", 2, key(Tiny::Second)},
 };
 constexpr std::array<FormElement, 2> keyBeyondTheEnum{
-    TextBoxRow{"One", {0, 0, 300, 300}, "", BoxLook::Input, Qt::AlignLeft, 0, nullptr, key(Tiny::count)},
+    TextBoxRow{"One", {0, 0, 300, 300}, "", BoxLook::Input, Qt::AlignLeft, 0, nullptr, key(Tiny::Count)},
     ButtonRow{"Go", {0, 300, 300, 300}, "", 2, key(Tiny::Start)},
 };
 constexpr std::array<MenuRow, 1> itemWithoutItsMenu{
@@ -77,13 +89,12 @@ constexpr std::array<MenuRow, 1> itemWithoutItsMenu{
 
 constexpr WindowSettings tinySettings{"Tiny", "tiny", {0, 0, 2400, 2400}, ":/main_window_icon.png"};
 
-constexpr std::size_t tinyKeys = static_cast<std::size_t>(Tiny::count);
-static_assert(rowsAgreeWithKeys<Tiny, tinyKeys>(tinyTable, {}));
-static_assert(!rowsAgreeWithKeys<Tiny, tinyKeys>(twiceTheSameKey, {}));
-static_assert(!rowsAgreeWithKeys<Tiny, tinyKeys>(keyMissing, {}));
-static_assert(!rowsAgreeWithKeys<Tiny, tinyKeys>(wrongKind, {}));
-static_assert(!rowsAgreeWithKeys<Tiny, tinyKeys>(keyBeyondTheEnum, {}));
-static_assert(!rowsAgreeWithKeys<Tiny, tinyKeys>(tinyTable, itemWithoutItsMenu));
+static_assert(rowsAgreeWithKeys<Tiny>(tinyTable, {}));
+static_assert(!rowsAgreeWithKeys<Tiny>(twiceTheSameKey, {}));
+static_assert(!rowsAgreeWithKeys<Tiny>(keyMissing, {}));
+static_assert(!rowsAgreeWithKeys<Tiny>(wrongKind, {}));
+static_assert(!rowsAgreeWithKeys<Tiny>(keyBeyondTheEnum, {}));
+static_assert(!rowsAgreeWithKeys<Tiny>(tinyTable, itemWithoutItsMenu));
 
 } // namespace
 
@@ -171,7 +182,7 @@ void FormBuilderTest::tabOrderFollowsTheTabIndices() {
 }
 
 void FormBuilderTest::keysReachTheirControls() {
-    const FormControls& controls = m_area->controls();
+    const FormControls<Tiny> controls(m_area->builtControls());
     QCOMPARE(controls.get<Tiny::Second>().objectName(), QStringLiteral("Second"));
     QCOMPARE(controls.get<Tiny::First>().objectName(), QStringLiteral("First"));
     QCOMPARE(controls.get<Tiny::Start>().objectName(), QStringLiteral("Start"));
