@@ -2,10 +2,11 @@
 // "Calcola" pressed on the default inputs, from the click to the ten boxes written, beside the
 // bare calculation of the same inputs: what the window adds to a calculation.
 
-#include "forms/forms_application.h"
+#include "forms/application_start.h"
 
 #include "calc/filter_calculation.h"
 #include "ui/main_window.h"
+#include "ui/program_identity.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -44,7 +45,7 @@ BENCHMARK(bareCalculation);
 
 int main(int argc, char** argv) {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    forms::FormsApplication application(argc, argv);
+    const auto application = forms::startApplication(argc, argv, ui::programStart());
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -14,10 +14,6 @@
 
 namespace forms {
 
-detail::BeforeApplication::BeforeApplication() {
-    chooseBundledFontEngine();
-}
-
 FormsApplication::FormsApplication(int& argc, char** argv) : QApplication(argc, argv) {
     // A face that fails to load leaves its texts to the substitutes below: readable, if not the
     // same glyphs on every machine.

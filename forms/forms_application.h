@@ -4,45 +4,39 @@
 #include <QApplication>
 #include <QString>
 
-#include <utility>
+#include <memory>
 
 namespace forms {
 
-// The application object of the forms layer. It installs the faces the program carries, the font
-// substitutes and what the screen reader is offered of the forms, and turns an exception that
-// escapes any handler into the unhandled-failure report (an error box, then the end of the
-// program) instead of a crash. The program ends when its last window closes, whichever that is
-// (Qt's own rule).
-namespace detail {
-// Runs what must come before the application object: a base class constructed ahead of it.
-struct BeforeApplication {
-    BeforeApplication();
+struct ApplicationStart;
+
+// What the box of a failure that no handler caught says, in the program's language: of memory run
+// out, of another failure with its reason in place of %1, and of one without a reason.
+struct FailureTexts {
+    QString outOfMemory;
+    QString failureWithReason;
+    QString failure;
 };
-} // namespace detail
 
-class FormsApplication final : private detail::BeforeApplication, public QApplication {
+// The application object of the forms layer, made by startApplication (application_start.h)
+// alone. It installs the faces the program carries, the font substitutes and what the screen
+// reader is offered of the forms, and turns an exception that escapes any handler into the
+// unhandled-failure report (an error box, then the end of the program) instead of a crash. The
+// program ends when its last window closes, whichever that is (Qt's own rule).
+class FormsApplication final : public QApplication {
 public:
-    FormsApplication(int& argc, char** argv);
-
     bool notify(QObject* receiver, QEvent* event) override;
+
+private:
+    FormsApplication(int& argc, char** argv);
+    friend std::unique_ptr<FormsApplication> startApplication(int& argc, char** argv,
+                                                              const ApplicationStart& start);
+
+    void reportUnhandledFailure(const QString& description);
 
     // The program's title, which the box of an unhandled failure carries. It is not the
     // application's display name: Qt would append that to the title bar of every window whose
     // caption differs from it.
-    void setProgramTitle(const QString& title) { m_programTitle = title; }
-
-    // What that box says, in the program's language: of memory run out, of another failure with
-    // its reason in place of %1, and of one without a reason.
-    struct FailureTexts {
-        QString outOfMemory;
-        QString failureWithReason;
-        QString failure;
-    };
-    void setFailureTexts(FailureTexts texts) { m_failureTexts = std::move(texts); }
-
-private:
-    void reportUnhandledFailure(const QString& description);
-
     QString m_programTitle;
     FailureTexts m_failureTexts;
     bool m_reportingFailure = false;

@@ -14,7 +14,7 @@ namespace ui {
 [[nodiscard]] QString runTimeErrorText(calc::CalculationFailure failure);
 
 // What the box of a failure that no handler caught says.
-[[nodiscard]] forms::FormsApplication::FailureTexts unhandledFailureTexts();
+[[nodiscard]] forms::FailureTexts unhandledFailureTexts();
 
 // The one line with which the program stops when it reaches no display server: what it was told
 // to use, and what the user can do.

@@ -6,7 +6,7 @@
 // a benchmark watching from outside sees the window and reads the process's peak memory.
 
 #include "form1_texts.h"
-#include "forms/forms_application.h"
+#include "forms/application_start.h"
 #include "forms/twips.h"
 
 #include "ui/main_window.h"
@@ -52,8 +52,7 @@ private:
 };
 
 int runForm1(int argc, char** argv, bool stay) {
-    forms::FormsApplication application(argc, argv);
-    ui::setProgramIdentity(application);
+    const auto application = forms::startApplication(argc, argv, ui::programStart());
 
     ui::MainWindow form1;
     FirstPaintWatch watch(stay);

@@ -5,8 +5,8 @@
 // set up as app/main.cpp sets it up; a guard that fails the running test on any modal box it did
 // not announce, and an answerer for the boxes it does; and the finders and helpers of the windows.
 
+#include "forms/application_start.h"
 #include "forms/form_message_box.h"
-#include "forms/forms_application.h"
 #include "localised_text.h"
 
 #include "ui/main_window.h"
@@ -271,11 +271,11 @@ inline void pasteText(QLineEdit& target, const QString& text) {
 #define ELLITTICO_UI_TEST_MAIN(TestObject) ELLITTICO_UI_TEST_MAIN_ON(TestObject, "offscreen")
 
 // The same on another platform, for what only a display server shows.
-#define ELLITTICO_UI_TEST_MAIN_ON(TestObject, platform)                                            \
+#define ELLITTICO_UI_TEST_MAIN_ON(TestObject, platformName)                                        \
     int main(int argc, char* argv[]) {                                                             \
-        qputenv("QT_QPA_PLATFORM", platform);                                                      \
-        forms::FormsApplication application(argc, argv);                                           \
-        ui::setProgramIdentity(application);                                                       \
+        forms::ApplicationStart start = ui::programStart();                                        \
+        start.platform = platformName;                                                             \
+        const auto application = forms::startApplication(argc, argv, start);                       \
         const ui::test::UnexpectedBoxGuard unexpectedBoxes;                                        \
         TestObject test;                                                                           \
         QTEST_SET_MAIN_SOURCE_PATH                                                                 \

@@ -7,7 +7,7 @@
 // it). The browser test compares the web build's windows with these.
 // QT_SCALE_FACTOR=2 gives the pictures of a high-DPI screen.
 
-#include "forms/forms_application.h"
+#include "forms/application_start.h"
 
 #include "ui/main_window.h"
 #include "ui/program_identity.h"
@@ -38,9 +38,9 @@ bool save(QWidget& window, const QDir& directory, const QString& fileName) {
 } // namespace
 
 int main(int argc, char* argv[]) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    forms::FormsApplication application(argc, argv);
-    ui::setProgramIdentity(application);
+    forms::ApplicationStart start = ui::programStart();
+    start.platform = "offscreen";
+    const auto application = forms::startApplication(argc, argv, start);
 
     QCommandLineParser parser;
     parser.setApplicationDescription(
@@ -62,7 +62,7 @@ int main(int argc, char* argv[]) {
     parser.addOptions({cutoff, attenuation, impedance});
     parser.addPositionalArgument(QStringLiteral("directory"),
                                  QStringLiteral("Where the pictures go."));
-    parser.process(application);
+    parser.process(*application);
     if (parser.positionalArguments().size() != 1)
         parser.showHelp(2);
     const QDir directory(parser.positionalArguments().front());
