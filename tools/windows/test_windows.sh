@@ -46,5 +46,22 @@ done
 # The tests under wine one process each; the ones that share the screen run one at a time.
 # On a heavily loaded machine a window test under wine now and then never ends (never seen with the
 # machine quiet, its cause not found): such a run is stopped and run again, up to twice; a test
-# that fails still fails at once.
-ctest --test-dir "$build" --output-on-failure -j "$jobs" --timeout 240 --repeat after-timeout:3
+# that fails still fails at once. Every such rerun is named again below ctest's summary, so that a
+# flake that grows is seen rather than passed over.
+log="$build/test_windows.log"
+status_file=$(mktemp)
+{
+    ran=0
+    ctest --test-dir "$build" --output-on-failure -j "$jobs" --timeout 240 \
+        --repeat after-timeout:3 || ran=$?
+    echo "$ran" >"$status_file"
+} | tee "$log"
+status=$(cat "$status_file")
+rm -f "$status_file"
+awk '/Test +#[0-9]+: .*\*\*\*Timeout/ {
+         name = $0; sub(/.*Test +#[0-9]+: /, "", name); sub(/ .*/, "", name)
+         # A third timeout is the failure of the test, which ctest reports itself.
+         if (++timeouts[name] < 3)
+             printf "RERUN: %s timed out under wine and was run again (rerun %d of at most 2)\n", name, timeouts[name]
+     }' "$log"
+exit "$status"
