@@ -38,6 +38,7 @@ std::unique_ptr<FormsApplication> startApplication(int& argc, char** argv,
         QApplication::setWindowIcon(loadIcon(start.iconResource));
     application->m_programTitle = start.title;
     application->m_failureTexts = start.failureTexts;
+    application->m_cachePrefix = start.cachePrefix;
     return application;
 }
 

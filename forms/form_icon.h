@@ -6,8 +6,8 @@
 
 namespace forms {
 
-// A window icon from the sizes of the assets a window shows (":/main_window_icon.png" and its
-// "-16.png" to "-64.png" siblings), each decoded when first asked for.
+// A window icon from the sizes of the assets a window shows (":/icon.png" and its "-16.png"
+// to "-64.png" siblings), each decoded when first asked for.
 [[nodiscard]] QIcon loadIcon(const QString& resource);
 
 } // namespace forms

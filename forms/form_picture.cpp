@@ -2,6 +2,7 @@
 #include "forms/form_picture.h"
 
 #include "forms/device_pixel_ratio.h"
+#include "forms/forms_application.h"
 #include "forms/picture_loading.h"
 #include "forms/picture_resources.h"
 
@@ -35,8 +36,8 @@ void drawStretchedPicture(QPainter& painter, const QString& resource, const QRec
     // again, in this window or another; Qt's pixmap cache keeps it. The whole picture is let go
     // at once: only the small stretched copies stay in memory.
     const qreal ratio = devicePixelRatioOf(painter);
-    const QString key = QStringLiteral("ellittico:%1:%2x%3@%4")
-                            .arg(resource)
+    const QString key = QStringLiteral("%1:%2:%3x%4@%5")
+                            .arg(cachePrefix(), resource)
                             .arg(box.width())
                             .arg(box.height())
                             .arg(ratio);

@@ -52,4 +52,9 @@ void FormsApplication::reportUnhandledFailure(const QString& description) {
               description, [] { end(EXIT_FAILURE); });
 }
 
+QString cachePrefix() {
+    const auto* application = dynamic_cast<const FormsApplication*>(QCoreApplication::instance());
+    return application ? application->cachePrefix() : QString();
+}
+
 } // namespace forms

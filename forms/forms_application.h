@@ -27,6 +27,10 @@ class FormsApplication final : public QApplication {
 public:
     bool notify(QObject* receiver, QEvent* event) override;
 
+    // What the keys of the forms' entries in Qt's shared caches begin with: the program's name
+    // for them (ApplicationStart::cachePrefix).
+    [[nodiscard]] const QString& cachePrefix() const { return m_cachePrefix; }
+
 private:
     FormsApplication(int& argc, char** argv);
     friend std::unique_ptr<FormsApplication> startApplication(int& argc, char** argv,
@@ -39,7 +43,11 @@ private:
     // caption differs from it.
     QString m_programTitle;
     FailureTexts m_failureTexts;
+    QString m_cachePrefix;
     bool m_reportingFailure = false;
 };
+
+// The running application object's cache prefix; empty without one of the forms.
+[[nodiscard]] QString cachePrefix();
 
 } // namespace forms

@@ -8,7 +8,7 @@
 
 namespace forms {
 
-// A picture of the embedded assets (":/coil_symbol.png") for a screen of this device pixel ratio:
+// A picture of the embedded assets (":/symbol.png") for a screen of this device pixel ratio:
 // above 1 its "@2x" twin, marked as such, so that it stays crisp (scaled down between 1 and 2,
 // never a 1x one scaled up). Null if there is none.
 [[nodiscard]] QImage decodePicture(const QString& resource, qreal devicePixelRatio);

@@ -11,18 +11,18 @@
 
 namespace forms {
 
-// How the embedded assets name the forms of one picture (":/coil_symbol.png"): the one place
+// How the embedded assets name the forms of one picture (":/symbol.png"): the one place
 // that the build, the asset generator and the windows take the names from.
 
-// Its twin for screens of two device pixels to the pixel: ":/coil_symbol@2x.png".
+// Its twin for screens of two device pixels to the pixel: ":/symbol@2x.png".
 [[nodiscard]] QString doubledResource(const QString& resource);
 
-// One size of an icon: ":/main_window_icon-16.png".
+// One size of an icon: ":/icon-16.png" for ":/icon.png".
 [[nodiscard]] QString sizedResource(const QString& resource, int size);
 
 // The picture stretched in advance to a box, for a ratio of 1 or 2 (so that a window need not
-// decode and scale the whole picture at start): ":/coil_symbol-81x33.bmp",
-// ":/coil_symbol-81x33@2x.bmp". Empty for any other ratio.
+// decode and scale the whole picture at start): ":/symbol-81x33.bmp",
+// ":/symbol-81x33@2x.bmp". Empty for any other ratio.
 [[nodiscard]] QString stretchedPictureResource(const QString& resource, const QSize& box,
                                                qreal devicePixelRatio);
 

@@ -3,6 +3,7 @@
 
 #include "compat/algorithm.h"
 #include "forms/device_pixel_ratio.h"
+#include "forms/forms_application.h"
 
 #include <QApplication>
 #include <QPainter>
@@ -63,7 +64,7 @@ QIconEngine* SizedIconEngine::clone() const {
 }
 
 QString SizedIconEngine::key() const {
-    return QStringLiteral("ellittico.sized");
+    return cachePrefix() + QStringLiteral(".sized");
 }
 
 } // namespace forms

@@ -16,6 +16,7 @@ forms::ApplicationStart programStart() {
             .title = MainWindow::title(),
             .iconResource = QString::fromLatin1(form1::settings().icon),
             .failureTexts = unhandledFailureTexts(),
+            .cachePrefix = QString::fromLatin1(programName),
             .noDisplayLine = &noDisplayText};
 }
 
