@@ -16,14 +16,14 @@ namespace forms {
 // prefix of its cache keys and the line it stops with where it reaches no display server. Empty
 // texts are left unset.
 struct ApplicationStart {
-    QString name;
-    QString version;
-    QString desktopFileName;
-    QString title;
-    QString iconResource;
-    FailureTexts failureTexts;
+    QString name{};
+    QString version{};
+    QString desktopFileName{};
+    QString title{};
+    QString iconResource{};
+    FailureTexts failureTexts{};
     // What the keys of the forms' entries in Qt's shared caches begin with.
-    QString cachePrefix;
+    QString cachePrefix{};
     QString (*noDisplayLine)(const QString& program,
                              const QList<DisplaySetting>& settings) = nullptr;
     // The platform the windows are shown on whatever the user says, for tests and tools; null

@@ -2,7 +2,7 @@
 #include "forms/form_builder.h"
 #include "forms/form_client_area.h"
 #include "forms/form_table.h"
-#include "widget_test_fixture.h"
+#include "forms_test_fixture.h"
 
 #include <QImage>
 #include <QLabel>
@@ -87,7 +87,7 @@ constexpr std::array<MenuRow, 1> itemWithoutItsMenu{
 };
 // clang-format on
 
-constexpr WindowSettings tinySettings{"Tiny", "tiny", {0, 0, 2400, 2400}, ":/main_window_icon.png"};
+constexpr WindowSettings tinySettings{"Tiny", "tiny", {0, 0, 2400, 2400}, ""};
 
 static_assert(rowsAgreeWithKeys<Tiny>(tinyTable, {}));
 static_assert(!rowsAgreeWithKeys<Tiny>(twiceTheSameKey, {}));
@@ -189,5 +189,5 @@ void FormBuilderTest::keysReachTheirControls() {
     QCOMPARE(controls.get<Tiny::First>().accessibleName(), QStringLiteral("first"));
 }
 
-ELLITTICO_UI_TEST_MAIN(FormBuilderTest)
+ELLITTICO_FORMS_TEST_MAIN(FormBuilderTest)
 #include "form_builder_test.moc"
