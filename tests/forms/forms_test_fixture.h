@@ -13,6 +13,7 @@
 #include <QDialog>
 #include <QLabel>
 #include <QList>
+#include <QLocale>
 #include <QMessageBox>
 #include <QObject>
 #include <QPointer>
@@ -151,6 +152,20 @@ inline int runProgram(const QList<std::function<void()>>& steps) {
     return QApplication::exec();
 }
 
+// The point and comma runs name the separator they are about in ELLITTICO_TEST_DECIMAL. A machine
+// that cannot give it (a locale the system does not know) must fail the run, not let it test the
+// other separator quietly.
+inline bool givesTheRunsDecimalSeparator() {
+    const QString expected = qEnvironmentVariable("ELLITTICO_TEST_DECIMAL");
+    const QString given = QLocale::system().decimalPoint();
+    if (expected.isEmpty() || given == expected)
+        return true;
+    qCritical(
+        "this run is about the decimal separator '%s', but the environment (LC_ALL=%s) gives '%s'",
+        qPrintable(expected), qPrintable(qEnvironmentVariable("LC_ALL")), qPrintable(given));
+    return false;
+}
+
 // What a test of the layer alone starts with: a program of no name of ours, titled and saying its
 // failures in texts of the test's own.
 [[nodiscard]] inline ApplicationStart formsTestStart() {
@@ -169,6 +184,8 @@ inline int runProgram(const QList<std::function<void()>>& steps) {
 #define ELLITTICO_TEST_MAIN_FROM(TestObject, startSettings)                                        \
     int main(int argc, char* argv[]) {                                                             \
         const auto application = forms::startApplication(argc, argv, startSettings);               \
+        if (!forms::test::givesTheRunsDecimalSeparator())                                          \
+            return 1;                                                                              \
         const forms::test::UnexpectedBoxGuard unexpectedBoxes;                                     \
         TestObject test;                                                                           \
         QTEST_SET_MAIN_SOURCE_PATH                                                                 \

@@ -1,10 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The decimal separator of the user's regional settings, as the run is started in one locale or
-// another (LC_ALL, which the Windows runs turn into their prefix's regional settings).
+// The decimal separator of the user's regional settings, in a run with a point and in one with a
+// comma (LC_ALL, which the Windows runs turn into their prefix's regional settings).
 #include "forms/regional_settings.h"
 #include "forms_test_fixture.h"
-
-#include <string>
 
 class RegionalSettingsTest final : public QObject {
     Q_OBJECT
@@ -14,14 +12,10 @@ private slots:
 };
 
 void RegionalSettingsTest::separatorIsTheUsers() {
-    const QByteArray locale = qgetenv("LC_ALL");
-    QString expected;
-    if (locale == "C")
-        expected = QStringLiteral(".");
-    else if (locale == "it_IT.UTF-8")
-        expected = QStringLiteral(",");
-    else
-        QSKIP("started in a locale this test knows no separator of");
+    // The run's separator, as its locale gives it (the fixture has checked that it does).
+    const QString expected = qEnvironmentVariable("ELLITTICO_TEST_DECIMAL");
+    if (expected.isEmpty())
+        QSKIP("a run of no separator of its own");
 
     QCOMPARE(forms::regionalDecimalPoint(), expected);
     QCOMPARE(forms::regionalDecimalSeparator(), expected.toStdString());

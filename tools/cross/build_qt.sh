@@ -44,14 +44,20 @@ prefix="$cache/qt-$target-$key"
 src="$cache/src/qt6-base-$version"
 
 # Debian's source, with Debian's patches applied, unpacked once per version.
+# The Windows and the WebAssembly Qt share it: whichever comes second waits for the first.
 ensure_source() {
     [ -f "$src/.complete" ] && return 0
+    mkdir -p "$cache/src"
+    exec 8>"$cache/src/.lock"
+    flock 8
+    [ -f "$src/.complete" ] && { exec 8>&-; return 0; }
     "$here/ensure_deb_src.sh" >&2
     mkdir -p "$cache/src/download"
     (cd "$cache/src/download" && apt-get source --download-only "qt6-base=$version" >&2)
     rm -rf "$src"
     dpkg-source --no-check -x "$cache/src/download/qt6-base_$(echo "$version" | sed 's/^[0-9]*://').dsc" "$src" >&2
     touch "$src/.complete"
+    exec 8>&-
 }
 
 # What a program linked with this Qt ships beside it: Qt's licences, Debian's account of the
