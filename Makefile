@@ -100,10 +100,10 @@ windows-deps:
 # Every test of the Windows build under wine: the calculation's and the windows' tests, the
 # products, the program driven from outside, the installer.
 test-windows: windows
-	tools/cross/with_qt.sh windows -- tools/windows/test_windows.sh
+	tools/cross/with_qt.sh windows -- tests/windows/test_windows.sh
 
 # The program in a browser: Qt for WebAssembly built once into the cache (tools/cross/build_qt.sh),
-# the program on it with Debian's emscripten, and the site in build/web/: index.html, the
+# the program on it with Debian's emscripten, and the site in build/web/site/: index.html, the
 # program, Qt's loader, the icon and gzip copies.
 deps-web:
 	@tools/ensure_packages.sh web
@@ -115,12 +115,12 @@ web: deps-web
 # The site on this machine alone, for trying it in a browser.
 WEB_PORT ?= 8080
 serve-web: web
-	node tools/web/serve.mjs build/web $(WEB_PORT)
+	node tests/web/serve.mjs build/web/site $(WEB_PORT)
 
 # The calculation's tests and the number differential under node, the differential against the
 # native build's, and the browser test in Chromium.
 test-web: web
-	tools/web/test_web.sh
+	tests/web/test_web.sh
 
 clean:
 	rm -rf build

@@ -31,5 +31,5 @@ endif()
 # reads Qt Test's log from a file.
 set(ELLITTICO_QT_TEST_EMULATOR "")
 if(WIN32 AND CMAKE_CROSSCOMPILING)
-    set(ELLITTICO_QT_TEST_EMULATOR ${PROJECT_SOURCE_DIR}/tools/windows/wine_qtest.sh)
+    set(ELLITTICO_QT_TEST_EMULATOR ${PROJECT_SOURCE_DIR}/tests/windows/wine_qtest.sh)
 endif()

@@ -22,7 +22,7 @@ constexpr auto controlKinds(TinyControl) {
 }
 
 // clang-format off
-inline constexpr std::array<FormElement, 3> tinyWindowRows{
+constexpr std::array<FormElement, 3> tinyWindowRows{
     TextBoxRow{.name = "Input", .place = {120, 120, 1200, 285}, .text = "1", .look = BoxLook::Input, .alignment = Qt::AlignLeft, .tabIndex = 0, .accessibleName = "ingresso", .key = keyOf(TinyControl::Input)},
     TextBoxRow{.name = "Output", .place = {120, 480, 1200, 285}, .text = "0", .look = BoxLook::Output, .alignment = Qt::AlignRight, .tabIndex = 1, .accessibleName = "uscita", .key = keyOf(TinyControl::Output)},
     ButtonRow{.name = "Go", .place = {1440, 120, 840, 405}, .caption = "Vai", .tabIndex = 2, .key = keyOf(TinyControl::Go)},
@@ -30,7 +30,7 @@ inline constexpr std::array<FormElement, 3> tinyWindowRows{
 // clang-format on
 static_assert(rowsAgreeWithKeys<TinyControl>(tinyWindowRows, {}));
 
-inline constexpr WindowSettings tinyWindowSettings{
+constexpr WindowSettings tinyWindowSettings{
     .name = "Tiny", .caption = "Finestra di prova", .client = {1500, 1500, 2400, 1200}, .icon = ""};
 
 class TinyWindow final : public FormWindow {

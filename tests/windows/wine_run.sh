@@ -2,8 +2,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Runs a Windows program of the build under wine, as a bare Windows would: in a wine prefix of the
 # build's own (never the user's ~/.wine), seeing only wine's own fonts, never the Linux ones.
-#   tools/windows/wine_run.sh program.exe [arguments]
-#   tools/windows/wine_run.sh --prefix   (makes the prefix, runs nothing)
+#   tests/windows/wine_run.sh program.exe [arguments]
+#   tests/windows/wine_run.sh --prefix   (makes the prefix, runs nothing)
 # ELLITTICO_WINEPREFIX names the prefix (default build/windows/wine, or wine-$LC_ALL); it is made
 # on first use.
 set -eu

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Serves the site folder on 127.0.0.1, as a static web host would: the precompressed .gz copy of
 // a file where there is one and the browser takes gzip, each file with its media type.
-//   node tools/web/serve.mjs SITE_DIR [PORT]     (PORT 0: any free port, printed)
+//   node tests/web/serve.mjs SITE_DIR [PORT]     (PORT 0: any free port, printed)
 import { createServer } from 'node:http';
 import { readFile, stat } from 'node:fs/promises';
 import { extname, join, normalize, resolve, sep } from 'node:path';

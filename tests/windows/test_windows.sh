@@ -3,7 +3,7 @@
 # Builds the Windows tests and runs every test of the Windows build under wine, on a display
 # server of this run's own with a window manager, so that parallel runs and the user's desktop
 # are left alone.
-#   tools/cross/with_qt.sh windows -- tools/windows/test_windows.sh   (the windows preset configured)
+#   tools/cross/with_qt.sh windows -- tests/windows/test_windows.sh   (the windows preset configured)
 set -eu
 
 top=$(cd "$(dirname "$0")/../.." && pwd)
@@ -35,13 +35,13 @@ openbox >/dev/null 2>&1 &
 openbox=$!
 
 # Made first: its first start takes wine many seconds.
-"$top/tools/windows/wine_run.sh" --prefix
+"$top/tests/windows/wine_run.sh" --prefix
 cmake --build --preset windows
 
 # A program that waits out the run keeps the server of each prefix the window tests use up: a
 # program started just as an idle server leaves fails at once. The clean-up ends them.
 for locale in "${LC_ALL:-}" C it_IT.UTF-8; do
-    LC_ALL=$locale "$top/tools/windows/wine_run.sh" ping -n 86400 127.0.0.1 </dev/null >/dev/null 2>&1 &
+    LC_ALL=$locale "$top/tests/windows/wine_run.sh" ping -n 86400 127.0.0.1 </dev/null >/dev/null 2>&1 &
 done
 # The tests under wine one process each; the ones that share the screen run one at a time.
 # On a heavily loaded machine a window test under wine now and then never ends (never seen with the
@@ -52,8 +52,7 @@ log="$build/test_windows.log"
 status_file=$(mktemp)
 {
     ran=0
-    ctest --test-dir "$build" --output-on-failure -j "$jobs" --timeout 240 \
-        --repeat after-timeout:3 || ran=$?
+    ctest --preset windows -j "$jobs" || ran=$?
     echo "$ran" >"$status_file"
 } | tee "$log"
 status=$(cat "$status_file")

@@ -18,7 +18,7 @@ echo "== the number differential, WebAssembly against native"
 cmake --preset web-reference >/dev/null
 cmake --build --preset web-reference
 native=$(build/web-reference/fuzz/ellittico_number_differential)
-wasm=$(tools/cross/with_qt.sh wasm -- sh -c 'node --no-experimental-fetch build/wasm/fuzz/ellittico_number_differential.js')
+wasm=$(tools/cross/with_qt.sh wasm -- sh -c 'node --no-experimental-fetch build/web/fuzz/ellittico_number_differential.js')
 printf 'native: %s\n' "$native" | sed '2,$s/^/        /'
 printf 'wasm:   %s\n' "$wasm" | sed '2,$s/^/        /'
 if [ "$native" != "$wasm" ]; then
@@ -42,4 +42,4 @@ render it_IT.UTF-8 calc-it --calculate
 render en_US.UTF-8 calc-en --calculate
 render it_IT.UTF-8 typed-it --cutoff 7,1 --attenuation 40 --impedance 75 --calculate
 (cd tests/web && npm ci --no-audit --no-fund --silent)
-node tests/web/browser_test.mjs build/web "$renderings" build/web-screenshots
+node tests/web/browser_test.mjs build/web/site "$renderings" build/web-screenshots
