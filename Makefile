@@ -90,10 +90,10 @@ test-package: package
 
 # The Windows products, cross-built on the static Qt of tools/cross/build_qt.sh (built once into
 # a cache outside the tree): build/windows/ellittico.exe, its zip and its installer.
-WINDOWS_QT = ELLITTICO_QT_WINDOWS=$$(tools/cross/build_qt.sh windows) && export ELLITTICO_QT_WINDOWS
 windows: windows-deps
-	@$(WINDOWS_QT) && cmake --preset windows >/dev/null && \
-	    cmake --build --preset windows --target ellittico && cd build/windows && cpack
+	@tools/cross/with_qt.sh windows -- cmake --preset windows >/dev/null
+	tools/cross/with_qt.sh windows -- cmake --build --preset windows --target ellittico
+	cd build/windows && cpack
 	@ls build/windows/ellittico.exe build/windows/*.zip build/windows/ellittico-*.exe
 
 windows-deps:
@@ -102,27 +102,27 @@ windows-deps:
 # Every test of the Windows build under wine: the calculation's and the windows' tests, the
 # products, the program driven from outside, the installer.
 test-windows: windows
-	@$(WINDOWS_QT) && tools/windows/test_windows.sh
+	tools/cross/with_qt.sh windows -- tests/windows/test_windows.sh
 
 # The program in a browser: Qt for WebAssembly built once into the cache (tools/cross/build_qt.sh),
-# the program on it with Debian's emscripten, and the site in build/web/: index.html, the
+# the program on it with Debian's emscripten, and the site in build/web/site/: index.html, the
 # program, Qt's loader, the icon and gzip copies.
 deps-web:
 	@tools/ensure_packages.sh web
 
 web: deps-web
-	@tools/web/run.sh cmake --preset web >/dev/null
-	tools/web/run.sh cmake --build --preset web
+	@tools/cross/with_qt.sh wasm -- cmake --preset web >/dev/null
+	tools/cross/with_qt.sh wasm -- cmake --build --preset web
 
 # The site on this machine alone, for trying it in a browser.
 WEB_PORT ?= 8080
 serve-web: web
-	node tools/web/serve.mjs build/web $(WEB_PORT)
+	node tests/web/serve.mjs build/web/site $(WEB_PORT)
 
 # The calculation's tests and the number differential under node, the differential against the
 # native build's, and the browser test in Chromium.
 test-web: web
-	tools/web/test_web.sh
+	tests/web/test_web.sh
 
 clean:
 	rm -rf build

@@ -1,20 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/forms/display_environment.h"
-#include "ui/forms/forms_application.h"
+#include "forms/application_start.h"
+
 #include "ui/main_window.h"
-#include "ui/program_facts.h"
 #include "ui/program_identity.h"
-#include "ui/run_time_errors.h"
 
 int main(int argc, char* argv[]) {
-    // Where no display server answers, Qt would abort here with advice to reinstall the program.
-    ui::forms::PlatformStartGuard platformStart(ui::noDisplayText(
-        QString::fromLatin1(ui::programName), ui::forms::displaySettings(argc, argv)));
-    ui::forms::FormsApplication application(argc, argv);
-    platformStart.release();
-    ui::setProgramIdentity(application);
-
+    const auto application = forms::startApplication(argc, argv, ui::programStart());
     ui::MainWindow form1;
     form1.show();
-    return ui::forms::FormsApplication::exec();
+    return forms::FormsApplication::exec();
 }

@@ -2,9 +2,11 @@
 // "Calcola" pressed on the default inputs, from the click to the ten boxes written, beside the
 // bare calculation of the same inputs: what the window adds to a calculation.
 
+#include "forms/application_start.h"
+
 #include "calc/filter_calculation.h"
-#include "ui/forms/forms_application.h"
 #include "ui/main_window.h"
+#include "ui/program_identity.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -43,7 +45,7 @@ BENCHMARK(bareCalculation);
 
 int main(int argc, char** argv) {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    ui::forms::FormsApplication application(argc, argv);
+    const auto application = forms::startApplication(argc, argv, ui::programStart());
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

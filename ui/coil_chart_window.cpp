@@ -5,8 +5,11 @@ namespace ui {
 
 namespace {
 
-constexpr forms::WindowSettings form2{
-    "Form2", "induttori", {1770, 1860, 5565, 7995}, ":/coil_window_icon.png", ":/coil_chart.bmp"};
+constexpr forms::WindowSettings form2{.name = "Form2",
+                                      .caption = "induttori",
+                                      .client = {1770, 1860, 5565, 7995},
+                                      .icon = ":/coil_window_icon.png",
+                                      .picture = ":/coil_chart.bmp"};
 
 // The chart is a single picture: a screen reader hears what it shows from this.
 const char* const chartDescription =

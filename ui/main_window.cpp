@@ -1,12 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/main_window.h"
 
+#include "forms/form_message_box.h"
+#include "forms/form_texts.h"
+#include "forms/program_end.h"
+#include "forms/regional_settings.h"
+
 #include "calc/design_table.h"
 #include "ui/coil_chart_window.h"
-#include "ui/forms/form_message_box.h"
-#include "ui/forms/form_texts.h"
-#include "ui/forms/program_end.h"
-#include "ui/forms/regional_settings.h"
 #include "ui/main_window_table.h"
 #include "ui/run_time_errors.h"
 
@@ -16,7 +17,7 @@
 #include <QPushButton>
 #include <QStringList>
 
-#include <utility>
+#include <cstddef>
 
 namespace ui {
 
@@ -32,7 +33,7 @@ const char* const informationText =
 using form1::Control;
 
 // Which box shows which output, in the outputs' order.
-constexpr calc::PerOutput<Control> outputBoxes{{
+constexpr calc::PerOutput<forms::TextBoxKey<Control>> outputBoxes{{
     Control::Text11, // Stopband
     Control::Text2,  // Notch1
     Control::Text3,  // Notch2
@@ -45,10 +46,11 @@ constexpr calc::PerOutput<Control> outputBoxes{{
     Control::Text8,  // C5
 }};
 
-template <std::size_t... output>
-calc::PerOutput<QLineEdit*> outputBoxesOf(const forms::FormControls& controls,
-                                          std::index_sequence<output...>) {
-    return {{&controls.get<outputBoxes.values[output]>()...}};
+calc::PerOutput<QLineEdit*> outputBoxesOf(const forms::FormControls<Control>& controls) {
+    calc::PerOutput<QLineEdit*> boxes;
+    for (std::size_t output = 0; output < boxes.values.size(); ++output)
+        boxes.values[output] = &controls.get(outputBoxes.values[output]);
+    return boxes;
 }
 
 QStringList attenuationKeys() {
@@ -62,17 +64,16 @@ QStringList attenuationKeys() {
 
 MainWindow::MainWindow()
     : forms::FormWindow(form1::settings(), form1::elements(), form1::menuBar()),
-      m_text1(controls().get<Control::Text1>()), m_combo1(controls().get<Control::Combo1>()),
-      m_text12(controls().get<Control::Text12>()),
-      m_outputBoxes(
-          outputBoxesOf(controls(), std::make_index_sequence<calc::filterOutputCount>())) {
+      m_controls(builtControls()), m_text1(m_controls.get<Control::Text1>()),
+      m_combo1(m_controls.get<Control::Combo1>()), m_text12(m_controls.get<Control::Text12>()),
+      m_outputBoxes(outputBoxesOf(m_controls)) {
     forms::fillList(m_combo1, attenuationKeys());
-    connect(&controls().get<Control::Command1>(), &QPushButton::clicked, this,
+    connect(&m_controls.get<Control::Command1>(), &QPushButton::clicked, this,
             &MainWindow::Command1_Click);
-    connect(&controls().get<Control::chiudi>(), &QAction::triggered, this,
+    connect(&m_controls.get<Control::chiudi>(), &QAction::triggered, this,
             &MainWindow::chiudi_Click);
-    connect(&controls().get<Control::info>(), &QAction::triggered, this, &MainWindow::info_Click);
-    connect(&controls().get<Control::bob>(), &QAction::triggered, this, &MainWindow::bob_Click);
+    connect(&m_controls.get<Control::info>(), &QAction::triggered, this, &MainWindow::info_Click);
+    connect(&m_controls.get<Control::bob>(), &QAction::triggered, this, &MainWindow::bob_Click);
 }
 
 MainWindow::~MainWindow() = default;

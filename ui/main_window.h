@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "forms/form_controls.h"
+#include "forms/form_window.h"
+
 #include "calc/filter_calculation.h"
-#include "ui/forms/form_window.h"
+#include "ui/main_window_table.h"
 
 #include <memory>
 
@@ -32,6 +35,7 @@ private:
     void info_Click();
     void bob_Click();
 
+    const forms::FormControls<form1::Control> m_controls;
     QLineEdit& m_text1;
     QComboBox& m_combo1;
     QLineEdit& m_text12;

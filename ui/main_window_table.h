@@ -4,9 +4,9 @@
 // Form1 as data: its settings, its elements in stacking order from the bottom up, and its menu
 // bar; and the keys by which the window asks for its controls.
 
-#include "ui/forms/form_table.h"
+#include "forms/form_table.h"
 
-#include <cstddef>
+#include <array>
 #include <span>
 
 namespace ui::form1 {
@@ -30,17 +30,30 @@ enum class Control {
     chiudi,
     info,
     bob,
+    Count,
 };
-inline constexpr std::size_t controlCount = static_cast<std::size_t>(Control::bob) + 1;
 
-[[nodiscard]] constexpr forms::ControlKind controlKind(Control control) {
-    if (control <= Control::Text12)
-        return forms::ControlKind::TextBox;
-    if (control == Control::Combo1)
-        return forms::ControlKind::ComboBox;
-    if (control == Control::Command1)
-        return forms::ControlKind::Button;
-    return forms::ControlKind::MenuItem;
+[[nodiscard]] constexpr auto controlKinds(Control) {
+    using forms::ControlKind;
+    return std::to_array({
+        ControlKind::TextBox,  // Text1
+        ControlKind::TextBox,  // Text2
+        ControlKind::TextBox,  // Text3
+        ControlKind::TextBox,  // Text4
+        ControlKind::TextBox,  // Text5
+        ControlKind::TextBox,  // Text6
+        ControlKind::TextBox,  // Text7
+        ControlKind::TextBox,  // Text8
+        ControlKind::TextBox,  // Text9
+        ControlKind::TextBox,  // Text10
+        ControlKind::TextBox,  // Text11
+        ControlKind::TextBox,  // Text12
+        ControlKind::ComboBox, // Combo1
+        ControlKind::Button,   // Command1
+        ControlKind::MenuItem, // chiudi
+        ControlKind::MenuItem, // info
+        ControlKind::MenuItem, // bob
+    });
 }
 
 [[nodiscard]] const forms::WindowSettings& settings();

@@ -21,7 +21,7 @@ QString runTimeErrorText(calc::CalculationFailure failure) {
     return {};
 }
 
-forms::FormsApplication::FailureTexts unhandledFailureTexts() {
+forms::FailureTexts unhandledFailureTexts() {
     return {QStringLiteral("Memoria esaurita"), QStringLiteral("Errore non gestito: %1"),
             QStringLiteral("Errore non gestito")};
 }

@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "forms/display_environment.h"
+#include "forms/forms_application.h"
+
 #include "calc/calculation_failure.h"
-#include "ui/forms/display_environment.h"
-#include "ui/forms/forms_application.h"
 
 #include <QString>
 
@@ -13,7 +14,7 @@ namespace ui {
 [[nodiscard]] QString runTimeErrorText(calc::CalculationFailure failure);
 
 // What the box of a failure that no handler caught says.
-[[nodiscard]] forms::FormsApplication::FailureTexts unhandledFailureTexts();
+[[nodiscard]] forms::FailureTexts unhandledFailureTexts();
 
 // The one line with which the program stops when it reaches no display server: what it was told
 // to use, and what the user can do.

@@ -3,17 +3,19 @@
 // plain Qt window of the same kind, and "floor" the bare window drawing every text of Form1 in
 // Form1's faces, which no start of Form1 can do without. Prints one line once the window has
 // painted its first frame, then quits; with --stay it goes on running until it is killed, so that
-// a benchmark watching from outside sees the window and reads the process's peak memory.
+// a benchmark watching from outside sees the window and reads the process's peak memory. "texts"
+// reads Form1's texts from a built Form1 for the floor, once, when the probe is built.
 
 #include "form1_texts.h"
+#include "forms/application_start.h"
+#include "forms/twips.h"
 
-#include "ui/forms/forms_application.h"
-#include "ui/forms/twips.h"
 #include "ui/main_window.h"
 #include "ui/main_window_table.h"
 #include "ui/program_identity.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMenuBar>
@@ -22,7 +24,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
+#include <utility>
 #include <variant>
+#include <vector>
 
 namespace {
 
@@ -52,14 +57,13 @@ private:
 };
 
 int runForm1(int argc, char** argv, bool stay) {
-    ui::forms::FormsApplication application(argc, argv);
-    ui::setProgramIdentity(application);
+    const auto application = forms::startApplication(argc, argv, ui::programStart());
 
     ui::MainWindow form1;
     FirstPaintWatch watch(stay);
     form1.installEventFilter(&watch);
     form1.show();
-    return ui::forms::FormsApplication::exec();
+    return forms::FormsApplication::exec();
 }
 
 void addBareMenus(QMainWindow& window) {
@@ -87,29 +91,55 @@ QWidget* makeBare() {
 }
 
 QRect cutoffBoxPlace() {
-    for (const ui::forms::FormElement& element : ui::form1::elements()) {
-        const auto* box = std::get_if<ui::forms::TextBoxRow>(&element.row());
-        if (box && box->key == ui::forms::keyOf(ui::form1::Control::Text1))
-            return ui::forms::twipsToPixels(box->place);
+    for (const forms::FormElement& element : ui::form1::elements()) {
+        const auto* box = std::get_if<forms::TextBoxRow>(&element.row());
+        if (box && box->key == forms::keyOf(ui::form1::Control::Text1))
+            return forms::twipsToPixels(box->place);
     }
     std::fputs("Form1 has no cut-off box\n", stderr);
     std::exit(1);
 }
 
+// Written when the probe is built, beside it, by its "texts" start.
+QString textsPath() {
+    return QCoreApplication::applicationDirPath() + QStringLiteral("/form1_texts.data");
+}
+
 QWidget* makeFloor() {
-    auto* const texts = new Form1Texts;
+    std::optional<std::vector<PlacedText>> texts = readTexts(textsPath());
+    if (!texts) {
+        std::fprintf(stderr, "cannot read %s: build the probe again\n", qPrintable(textsPath()));
+        std::exit(1);
+    }
+    auto* const floor = new Form1Texts(std::move(*texts));
     // The bare window's line edit, where Form1 has its first box.
-    auto* const box = new QLineEdit(QStringLiteral("50"), texts);
+    auto* const box = new QLineEdit(QStringLiteral("50"), floor);
     box->setGeometry(cutoffBoxPlace());
-    return texts;
+    return floor;
+}
+
+// Reads Form1's texts from Form1 built as the program builds it, into the file the floor draws
+// them from.
+int writeForm1Texts(int argc, char** argv) {
+    forms::ApplicationStart start = ui::programStart();
+    start.platform = "offscreen";
+    const auto application = forms::startApplication(argc, argv, start);
+    const ui::MainWindow form1;
+    if (!writeTexts(textsOf(*form1.centralWidget()), textsPath())) {
+        std::fprintf(stderr, "cannot write %s\n", qPrintable(textsPath()));
+        return 1;
+    }
+    return 0;
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
+    if (argc == 2 && std::strcmp(argv[1], "texts") == 0)
+        return writeForm1Texts(argc, argv);
     const bool stay = argc == 3 && std::strcmp(argv[2], "--stay") == 0;
     if (argc < 2 || argc > 3 || (argc == 3 && !stay)) {
-        std::fprintf(stderr, "usage: %s form1|bare|floor [--stay]\n", argv[0]);
+        std::fprintf(stderr, "usage: %s form1|bare|floor [--stay] | texts\n", argv[0]);
         return 2;
     }
     if (std::strcmp(argv[1], "form1") == 0)
@@ -118,6 +148,6 @@ int main(int argc, char** argv) {
         return runPlain(argc, argv, stay, makeBare);
     if (std::strcmp(argv[1], "floor") == 0)
         return runPlain(argc, argv, stay, makeFloor);
-    std::fprintf(stderr, "usage: %s form1|bare|floor [--stay]\n", argv[0]);
+    std::fprintf(stderr, "usage: %s form1|bare|floor [--stay] | texts\n", argv[0]);
     return 2;
 }

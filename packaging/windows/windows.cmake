@@ -21,7 +21,7 @@ string(STRIP "${ELLITTICO_QT_CONFIGURE_OPTIONS}" ELLITTICO_QT_CONFIGURE_OPTIONS)
 file(GLOB qt_licence_files ${qt_licences}/*.txt ${qt_licences}/*.copyright)
 
 if(ELLITTICO_BUNDLE_FONTS)
-    file(READ ${PROJECT_SOURCE_DIR}/ui/forms/bundled_fonts_notice.txt ELLITTICO_FONTS_NOTICE)
+    file(READ ${PROJECT_SOURCE_DIR}/packaging/bundled_fonts_notice.txt ELLITTICO_FONTS_NOTICE)
     get_property(font_packages GLOBAL PROPERTY ELLITTICO_BUNDLED_FONT_PACKAGES)
     foreach(package IN LISTS font_packages)
         install(FILES /usr/share/doc/${package}/copyright

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Must not compile: the forms layer cannot see the calculation.
+#include "forms/twips.h"
+
 #include "calc/calculation_failure.h"
-#include "ui/forms/twips.h"
 
 int main() {
-    return static_cast<int>(calc::CalculationFailure::None) + ui::forms::twipsToPixels(15);
+    return static_cast<int>(calc::CalculationFailure::None) + forms::twipsToPixels(15);
 }

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Compiles: the forms layer sees its own headers by their layer path.
-#include "ui/forms/twips.h"
+#include "forms/twips.h"
 
 int main() {
-    return ui::forms::twipsToPixels(15) - 1;
+    return forms::twipsToPixels(15) - 1;
 }

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Must not compile: the forms layer cannot see the windows built on it.
-#include "ui/forms/twips.h"
+#include "forms/twips.h"
+
 #include "ui/main_window.h"
 
 int main() {
-    return ui::forms::twipsToPixels(15);
+    return forms::twipsToPixels(15);
 }

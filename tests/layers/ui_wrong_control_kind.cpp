@@ -1,13 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Must not compile: Text1 is a text box, and the window cannot take it for a combo box.
-#include "ui/forms/form_controls.h"
+#include "forms/form_controls.h"
+
 #include "ui/main_window_table.h"
 
 #include <QComboBox>
 #include <QLineEdit>
 
 int main() {
-    const ui::forms::FormControls controls;
+    const forms::FormControls<ui::form1::Control> controls{forms::BuiltControls()};
     QComboBox& combo = controls.get<ui::form1::Control::Text1>();
     return combo.count();
 }

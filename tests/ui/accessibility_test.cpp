@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "forms/drawing_layer.h"
 #include "widget_test_fixture.h"
-
-#include "ui/forms/drawing_layer.h"
 
 #include <QAbstractItemView>
 #include <QAccessible>
@@ -110,7 +109,7 @@ void AccessibilityTest::nothingDrawnIsOffered() {
     // Events about a layer itself, its showing for one, name nothing a reader would present.
     int layers = 0;
     for (QWidget* widget : m_window->findChildren<QWidget*>()) {
-        if (!dynamic_cast<ui::forms::DrawingLayer*>(widget))
+        if (!dynamic_cast<forms::DrawingLayer*>(widget))
             continue;
         ++layers;
         const QAccessibleInterface* drawn = interfaceOf(widget);

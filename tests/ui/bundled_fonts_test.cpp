@@ -1,8 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "forms/bundled_fonts.h"
+#include "forms/form_font.h"
 #include "widget_test_fixture.h"
-
-#include "ui/forms/bundled_fonts.h"
-#include "ui/forms/form_font.h"
 
 #include <QFontDatabase>
 #include <QFontInfo>
@@ -32,16 +31,16 @@ private slots:
     void platformTextsTakeTheCarriedSansFace();
 
 private:
-    ui::forms::BundledFonts m_carried;
+    forms::BundledFonts m_carried;
 };
 
 void BundledFontsTest::initTestCase() {
     // The application object registered them already; a second registration reports the same.
-    m_carried = ui::forms::installBundledFonts();
+    m_carried = forms::installBundledFonts();
 }
 
 void BundledFontsTest::everyCarriedFaceLoads() {
-    const ui::forms::BundledFonts& again = m_carried;
+    const forms::BundledFonts& again = m_carried;
     QVERIFY2(again.failedFiles.isEmpty(), qPrintable(again.failedFiles.join(QLatin1Char(' '))));
     // Font databases name the condensed face "DejaVu Sans Condensed", "DejaVu Sans" or both.
     for (const char* family : {"Liberation Sans", "Liberation Serif", "DejaVu Sans"}) {

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "forms/forms_application.h"
 #include "widget_test_fixture.h"
 
 #include "ui/coil_chart_window.h"
-#include "ui/forms/forms_application.h"
 
 #include <QImage>
 

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/forms/display_environment.h"
+#include "forms/display_environment.h"
+
 #include "ui/run_time_errors.h"
 
 #include <QByteArray>
@@ -11,7 +12,7 @@
 
 using namespace Qt::Literals::StringLiterals;
 
-using ui::forms::DisplaySetting;
+using forms::DisplaySetting;
 
 namespace {
 
@@ -116,7 +117,7 @@ void DisplayEnvironmentTest::settingsAreReadAsGiven() {
         argv.push_back(text.constData());
     argv.push_back(nullptr);
 
-    QCOMPARE(ui::forms::displaySettings(static_cast<int>(texts.size()), argv.data()), settings);
+    QCOMPARE(forms::displaySettings(static_cast<int>(texts.size()), argv.data()), settings);
 }
 
 void DisplayEnvironmentTest::lineNamesWhatWasTried_data() {

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "forms/form_colour.h"
 #include "widget_test_fixture.h"
-
-#include "ui/forms/form_colour.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -33,11 +32,10 @@ void FormColourTest::activeBorderIsABandOfItsOwn() {
     QFETCH(QPalette, palette);
     QFETCH(bool, light);
 
-    const QColor face = ui::forms::systemColour(ui::forms::SystemColour::ButtonFace, palette);
-    const QColor band = ui::forms::systemColour(ui::forms::SystemColour::ActiveBorder, palette);
-    const QColor field =
-        ui::forms::systemColour(ui::forms::SystemColour::WindowBackground, palette);
-    const QColor ink = ui::forms::systemColour(ui::forms::SystemColour::WindowText, palette);
+    const QColor face = forms::systemColour(forms::SystemColour::ButtonFace, palette);
+    const QColor band = forms::systemColour(forms::SystemColour::ActiveBorder, palette);
+    const QColor field = forms::systemColour(forms::SystemColour::WindowBackground, palette);
+    const QColor ink = forms::systemColour(forms::SystemColour::WindowText, palette);
 
     // Output texts stand on the band, on the face: it must read as a band of its own.
     QVERIFY2(std::abs(band.lightness() - face.lightness()) >= 12,
@@ -68,7 +66,7 @@ void FormColourTest::windowFollowsAChangeOfScheme() {
     QCOMPARE(pixel(65, 56), face); // inside Label9, left of its right-aligned caption
     QCOMPARE(pixel(140, 50), scheme.color(QPalette::Base)); // inside the input box Text1
     QCOMPARE(pixel(170, 250),
-             ui::forms::systemColour(ui::forms::SystemColour::ActiveBorder, scheme)); // Text2
+             forms::systemColour(forms::SystemColour::ActiveBorder, scheme)); // Text2
     const auto& caption = ui::test::child<QLabel>(window, QStringLiteral("Label9"));
     QCOMPARE(caption.palette().color(caption.foregroundRole()), QColor(20, 40, 60));
     // Fixed colours stay as they are.
@@ -80,7 +78,7 @@ void FormColourTest::windowFollowsAChangeOfScheme() {
     QApplication::setPalette(original);
     QCoreApplication::processEvents();
     QCOMPARE(ui::test::box(window, QStringLiteral("Text2")).palette().color(QPalette::Base),
-             ui::forms::systemColour(ui::forms::SystemColour::ActiveBorder, original));
+             forms::systemColour(forms::SystemColour::ActiveBorder, original));
 }
 
 ELLITTICO_UI_TEST_MAIN(FormColourTest)

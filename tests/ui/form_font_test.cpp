@@ -1,8 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "forms/form_font.h"
+#include "forms/form_texts.h"
 #include "widget_test_fixture.h"
-
-#include "ui/forms/form_font.h"
-#include "ui/forms/form_texts.h"
 
 #include <QComboBox>
 #include <QFontDatabase>
@@ -139,7 +138,7 @@ void FormFontTest::namedFamilyMapsToAnInstalledFaceOfItsKind() {
     QFETCH(QString, family);
     QFETCH(bool, serif);
 
-    const QFont font = ui::forms::toQFont({qPrintable(family), 165, false});
+    const QFont font = forms::toQFont({qPrintable(family), 165, false});
     const QFontInfo face(font);
     if (face.family() == family)
         QSKIP("the named face itself is installed");
@@ -228,7 +227,7 @@ void FormFontTest::boxTakesOtherFacesForACharacterItsFaceLacks() {
     QLineEdit& target = *field;
     const QFont before = target.font();
     if (byProgram)
-        ui::forms::writeText(target, text.toStdString());
+        forms::writeText(target, text.toStdString());
     else
         ui::test::pasteText(target, text);
     QCOMPARE(target.text(), text);

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "forms/form_icon.h"
+#include "forms/form_picture.h"
+#include "forms/picture_loading.h"
+#include "forms/picture_resources.h"
 #include "widget_test_fixture.h"
 
-#include "ui/forms/form_icon.h"
-#include "ui/forms/form_picture.h"
-#include "ui/forms/picture_loading.h"
-#include "ui/forms/picture_resources.h"
 #include "ui/main_window_table.h"
 
 #include <QFile>
@@ -37,18 +37,17 @@ QImage comparable(const QImage& image) {
 }
 
 QImage stretchedOnTheSpot(const QString& resource, const QSize& box, qreal ratio) {
-    return ui::forms::stretchPicture(ui::forms::decodePicture(resource, ratio), box, ratio)
-        .toImage();
+    return forms::stretchPicture(forms::decodePicture(resource, ratio), box, ratio).toImage();
 }
 
 } // namespace
 
 void FormPictureTest::iconOffersItsSizes() {
-    const QIcon icon = ui::forms::loadIcon(QStringLiteral(":/main_window_icon.png"));
+    const QIcon icon = forms::loadIcon(QStringLiteral(":/main_window_icon.png"));
     QVERIFY(!icon.isNull());
     QCOMPARE(icon.availableSizes(),
              (QList<QSize>{QSize(16, 16), QSize(32, 32), QSize(48, 48), QSize(64, 64)}));
-    QVERIFY(ui::forms::loadIcon(QStringLiteral(":/no_such_icon.png")).isNull());
+    QVERIFY(forms::loadIcon(QStringLiteral(":/no_such_icon.png")).isNull());
 }
 
 void FormPictureTest::iconDrawsFromTheRightFile_data() {
@@ -65,7 +64,7 @@ void FormPictureTest::iconDrawsFromTheRightFile() {
     QFETCH(int, asked);
     QFETCH(int, file);
 
-    const QIcon icon = ui::forms::loadIcon(QStringLiteral(":/main_window_icon.png"));
+    const QIcon icon = forms::loadIcon(QStringLiteral(":/main_window_icon.png"));
     const QImage drawn = icon.pixmap(QSize(asked, asked), 1.0).toImage();
     const QPixmap source(QStringLiteral(":/main_window_icon-%1.png").arg(file));
     QVERIFY(!source.isNull());
@@ -84,8 +83,7 @@ void FormPictureTest::stretchedInAdvanceAsTheWindowWouldStretchIt_data() {
     QTest::addColumn<qreal>("ratio");
 
     // Every box of the main window: a symbol or a box changed without `make assets` shows here.
-    for (const ui::forms::StretchedPicture& picture :
-         ui::forms::stretchedPictures(ui::form1::elements())) {
+    for (const forms::StretchedPicture& picture : forms::stretchedPictures(ui::form1::elements())) {
         for (const qreal ratio : {1.0, 2.0}) {
             const QString row = QStringLiteral("%1 %2x%3 @%4")
                                     .arg(picture.resource.mid(2))
@@ -102,7 +100,7 @@ void FormPictureTest::stretchedInAdvanceAsTheWindowWouldStretchIt() {
     QFETCH(QSize, box);
     QFETCH(qreal, ratio);
 
-    const QString stretched = ui::forms::stretchedPictureResource(resource, box, ratio);
+    const QString stretched = forms::stretchedPictureResource(resource, box, ratio);
     QImageReader reader(stretched);
     const QImage kept = reader.read();
     QVERIFY2(!kept.isNull(), qPrintable(stretched + QStringLiteral(": ") + reader.errorString()));
@@ -129,7 +127,7 @@ void FormPictureTest::drawnStretchedWithOrWithoutACopyInAdvance() {
     QFETCH(bool, inAdvance);
 
     const QString resource = QStringLiteral(":/coil_symbol.png");
-    QCOMPARE(QFile::exists(ui::forms::stretchedPictureResource(resource, box, ratio)), inAdvance);
+    QCOMPARE(QFile::exists(forms::stretchedPictureResource(resource, box, ratio)), inAdvance);
     // On a surface larger than the box, away from its corner, as on a window.
     const QPoint at(7, 5);
     QImage surface((QSizeF(box + QSize(20, 20)) * ratio).toSize(),
@@ -137,7 +135,7 @@ void FormPictureTest::drawnStretchedWithOrWithoutACopyInAdvance() {
     surface.setDevicePixelRatio(ratio);
     surface.fill(Qt::white);
     QPainter painter(&surface);
-    ui::forms::drawStretchedPicture(painter, resource, QRect(at, box));
+    forms::drawStretchedPicture(painter, resource, QRect(at, box));
     painter.end();
 
     const QImage expected = stretchedOnTheSpot(resource, box, ratio);

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "forms/form_colour.h"
+#include "forms/twips.h"
 #include "widget_test_fixture.h"
 
-#include "ui/forms/form_colour.h"
-#include "ui/forms/twips.h"
 #include "ui/main_window_table.h"
 
 #include <QImage>
@@ -55,12 +55,12 @@ QColor MainWindowRenderingTest::at(int x, int y) const {
 }
 
 void MainWindowRenderingTest::pixel_data() {
-    using ui::forms::SystemColour;
+    using forms::SystemColour;
     const QPalette palette = m_window->palette();
-    const QColor face = ui::forms::systemColour(SystemColour::ButtonFace, palette);
-    const QColor ink = ui::forms::systemColour(SystemColour::WindowText, palette);
-    const QColor band = ui::forms::systemColour(SystemColour::ActiveBorder, palette);
-    const QColor field = ui::forms::systemColour(SystemColour::WindowBackground, palette);
+    const QColor face = forms::systemColour(SystemColour::ButtonFace, palette);
+    const QColor ink = forms::systemColour(SystemColour::WindowText, palette);
+    const QColor band = forms::systemColour(SystemColour::ActiveBorder, palette);
+    const QColor field = forms::systemColour(SystemColour::WindowBackground, palette);
     const QColor teal(0, 192, 192);
 
     QTest::addColumn<QPoint>("place");
@@ -179,16 +179,16 @@ Pixels pixelsBetween(QPoint from, QPoint to) {
 }
 
 QPoint pixelOf(int xTwips, int yTwips) {
-    return {ui::forms::twipsToPixels(xTwips), ui::forms::twipsToPixels(yTwips)};
+    return {forms::twipsToPixels(xTwips), forms::twipsToPixels(yTwips)};
 }
 
 } // namespace
 
 void MainWindowRenderingTest::lineLightsExactlyItsPixels_data() {
     QTest::addColumn<QString>("line");
-    for (const ui::forms::FormElement& element : ui::form1::elements()) {
-        const auto* line = std::get_if<ui::forms::LineRow>(&element.row());
-        if (line && line->style == ui::forms::LineStyle::Solid)
+    for (const forms::FormElement& element : ui::form1::elements()) {
+        const auto* line = std::get_if<forms::LineRow>(&element.row());
+        if (line && line->style == forms::LineStyle::Solid)
             QTest::newRow(line->name) << line->name;
     }
 }
@@ -200,28 +200,28 @@ void MainWindowRenderingTest::lineLightsExactlyItsPixels() {
     if (m_client.devicePixelRatio() != 1.0)
         QSKIP("exact pixels are a matter of one device pixel to the pixel");
 
-    const ui::forms::LineRow* tested = nullptr;
+    const forms::LineRow* tested = nullptr;
     Pixels elsewhere; // what other elements paint or cover
     QRegion covered;
-    for (const ui::forms::FormElement& element : ui::form1::elements()) {
-        if (const auto* other = std::get_if<ui::forms::LineRow>(&element.row())) {
+    for (const forms::FormElement& element : ui::form1::elements()) {
+        if (const auto* other = std::get_if<forms::LineRow>(&element.row())) {
             if (line == QLatin1String(other->name))
                 tested = other;
             else
                 elsewhere.unite(
                     pixelsBetween(pixelOf(other->x1, other->y1), pixelOf(other->x2, other->y2)));
-        } else if (const auto* outline = std::get_if<ui::forms::OutlineRow>(&element.row())) {
+        } else if (const auto* outline = std::get_if<forms::OutlineRow>(&element.row())) {
             // The band, a pixel wider on each side than it is drawn.
-            const QRect edge = ui::forms::twipsToPixels(outline->place);
+            const QRect edge = forms::twipsToPixels(outline->place);
             const int half = outline->borderPixels / 2 + 1;
             covered += QRegion(edge.adjusted(-half, -half, half, half)) -
                        QRegion(edge.adjusted(half + 1, half + 1, -half - 1, -half - 1));
-        } else if (const auto* picture = std::get_if<ui::forms::PictureRow>(&element.row())) {
-            covered += ui::forms::twipsToPixels(picture->place);
+        } else if (const auto* picture = std::get_if<forms::PictureRow>(&element.row())) {
+            covered += forms::twipsToPixels(picture->place);
         }
     }
     QVERIFY(tested);
-    const QColor colour = ui::forms::resolveColour(tested->colour, m_window->palette());
+    const QColor colour = forms::resolveColour(tested->colour, m_window->palette());
     const QPoint from = pixelOf(tested->x1, tested->y1);
     const QPoint to = pixelOf(tested->x2, tested->y2);
     const Pixels expected = pixelsBetween(from, to);

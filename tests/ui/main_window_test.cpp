@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "calculation_cases.h"
+#include "forms/form_colour.h"
 #include "widget_test_fixture.h"
 
-#include "ui/forms/form_colour.h"
 #include "ui/program_facts.h"
 
 #include <QComboBox>
@@ -176,7 +176,7 @@ void MainWindowTest::boxLooksAsItsRole() {
     const QLineEdit* shown = box(name);
     const QColor field = QApplication::palette().color(QPalette::Base);
     const QColor band =
-        ui::forms::systemColour(ui::forms::SystemColour::ActiveBorder, QApplication::palette());
+        forms::systemColour(forms::SystemColour::ActiveBorder, QApplication::palette());
     QCOMPARE(shown->hasFrame(), !output);
     QCOMPARE(shown->palette().color(QPalette::Base), output ? band : field);
     QCOMPARE(shown->font().bold(), bold);

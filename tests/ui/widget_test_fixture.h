@@ -1,14 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-// What every widget test shares: the program's own application object on the offscreen platform,
-// set up as app/main.cpp sets it up; a guard that fails the running test on any modal box it did
-// not announce, and an answerer for the boxes it does; and the finders and helpers of the windows.
+// What every window test shares: the forms tests' application start, box answerer and guard
+// (forms_test_fixture.h), here with the program's own start as app/main.cpp makes it; and the
+// finders and helpers of the windows.
 
+#include "forms/form_message_box.h"
+#include "forms_test_fixture.h"
 #include "localised_text.h"
 
-#include "ui/forms/form_message_box.h"
-#include "ui/forms/forms_application.h"
 #include "ui/main_window.h"
 #include "ui/program_identity.h"
 
@@ -37,117 +37,19 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace ui::test {
 
-struct SeenBox {
-    QString title;
-    QString text;
-    QMessageBox::Icon icon = QMessageBox::NoIcon;
-    QMessageBox::StandardButtons buttons;
-    Qt::WindowModality modality = Qt::NonModal;
-    QWidget* owner = nullptr;
-    QSize size;
-    bool wholeTextShows = false; // no line of the text is cut off at the right or the bottom
-};
+using forms::test::expectedBoxProperty;
+using forms::test::ModalBoxAnswerer;
+using forms::test::runPostedEvents;
+using forms::test::runProgram;
+using forms::test::SeenBox;
+using forms::test::UnexpectedBoxGuard;
 
-inline const char* const expectedBoxProperty = "ellittico_test_expected";
-
-// Delivers the posted events, and those they post in turn, until a round delivers none: Qt posts
-// a message box's own layout request, on which it sizes the box again, only when that of the box's
-// button row has run.
-inline void runPostedEvents() {
-    class Counter final : public QObject {
-    public:
-        int delivered = 0;
-
-    protected:
-        bool eventFilter(QObject*, QEvent*) override {
-            ++delivered;
-            return false;
-        }
-    } counter;
-    qApp->installEventFilter(&counter);
-    for (int round = 0; round < 10; ++round) {
-        counter.delivered = 0;
-        QCoreApplication::sendPostedEvents();
-        if (counter.delivered == 0)
-            break;
-    }
-    qApp->removeEventFilter(&counter);
+// The program's own start, on the given platform.
+[[nodiscard]] inline forms::ApplicationStart programStartOn(const char* platform) {
+    forms::ApplicationStart start = programStart();
+    start.platform = platform;
+    return start;
 }
-
-// While it lives, every modal message box that opens is expected: it is recorded and closed with
-// its OK button. A test that expects a box checks seen(); one that expects none checks that seen()
-// is empty. A test that acts on the box itself does so in beforeAnswer; a box it closes there is
-// not answered again.
-class ModalBoxAnswerer final : public QObject {
-public:
-    explicit ModalBoxAnswerer(std::function<void(QMessageBox&)> beforeAnswer = {})
-        : m_beforeAnswer(std::move(beforeAnswer)) {
-        qApp->installEventFilter(this);
-    }
-
-    [[nodiscard]] const QList<SeenBox>& seen() const { return m_seen; }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        auto* box = qobject_cast<QMessageBox*>(watched);
-        if (box && event->type() == QEvent::Show) {
-            box->setProperty(expectedBoxProperty, true);
-            QTimer::singleShot(0, this, [this, shown = QPointer<QMessageBox>(box)] {
-                // Measured as the user sees it, not as Qt first shows it.
-                runPostedEvents();
-                if (shown)
-                    answer(*shown);
-            });
-        }
-        return QObject::eventFilter(watched, event);
-    }
-
-private:
-    void answer(QMessageBox& box) {
-        const auto* label = box.findChild<const QLabel*>(QStringLiteral("qt_msgbox_label"));
-        const bool wholeTextShows =
-            label && label->height() >= label->heightForWidth(label->width()) &&
-            (label->wordWrap() || label->width() >= label->sizeHint().width());
-        m_seen.append({box.windowTitle(), box.text(), box.icon(), box.standardButtons(),
-                       box.windowModality(), box.parentWidget(), box.size(), wholeTextShows});
-        if (m_beforeAnswer)
-            m_beforeAnswer(box);
-        if (!box.isVisible())
-            return;
-        if (QAbstractButton* ok = box.button(QMessageBox::Ok))
-            ok->click();
-        else
-            box.reject();
-    }
-
-    std::function<void(QMessageBox&)> m_beforeAnswer;
-    QList<SeenBox> m_seen;
-};
-
-// Lives for the whole test program: a modal box that no answerer expects fails the running test
-// with the box's text, and is closed, instead of waiting for a user until CTest's timeout.
-class UnexpectedBoxGuard final : public QObject {
-public:
-    UnexpectedBoxGuard() { qApp->installEventFilter(this); }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        auto* dialog = qobject_cast<QDialog*>(watched);
-        if (dialog && event->type() == QEvent::Show && dialog->isModal()) {
-            // After the answerers, which mark the boxes they expect.
-            QTimer::singleShot(0, this, [shown = QPointer<QDialog>(dialog)] {
-                if (!shown || shown->property(expectedBoxProperty).toBool() || !shown->isVisible())
-                    return;
-                const auto* box = qobject_cast<QMessageBox*>(shown.data());
-                const QString what = box ? box->text() : shown->windowTitle();
-                QTest::qFail(qPrintable(QStringLiteral("unexpected modal box: ") + what), __FILE__,
-                             __LINE__);
-                shown->reject();
-            });
-        }
-        return QObject::eventFilter(watched, event);
-    }
-};
 
 // The output boxes, in the order the calculation writes them (by calc::FilterOutput).
 inline const QStringList outputBoxNames{u"Text11"_s, u"Text2"_s, u"Text3"_s,  u"Text4"_s,
@@ -229,21 +131,6 @@ inline void showBoxOver(QWidget& window, bool error, const QString& text) {
         forms::showInformation(&window, title, text);
 }
 
-// Runs the event loop with the user's steps spaced out in it, the way the program runs. Returns
-// the loop's code, or -1 if the program was still running when the watchdog fired. Whatever has
-// not fired when the run is over is cancelled, so that no step or watchdog of this run can end
-// the event loop of a later one.
-inline int runProgram(const QList<std::function<void()>>& steps) {
-    QObject timers;
-    int delay = 0;
-    for (const auto& step : steps) {
-        QTimer::singleShot(delay, &timers, step);
-        delay += 50;
-    }
-    QTimer::singleShot(delay + 3000, &timers, [] { QCoreApplication::exit(-1); });
-    return QApplication::exec();
-}
-
 // Replaces the text of a box as a user would: typed, or pasted where it holds a tab or newline
 // that typing would turn into a move of the focus.
 inline void enterText(QLineEdit& target, const QString& text) {
@@ -264,36 +151,11 @@ inline void pasteText(QLineEdit& target, const QString& text) {
     QTest::keyClick(&target, Qt::Key_V, Qt::ControlModifier);
 }
 
-// The point and comma runs name the separator they are about in ELLITTICO_TEST_DECIMAL. A machine
-// that cannot give it (a locale the system does not know) must fail the run, not let it test the
-// other separator quietly.
-inline bool givesTheRunsDecimalSeparator() {
-    const QString expected = qEnvironmentVariable("ELLITTICO_TEST_DECIMAL");
-    const QString given = QLocale::system().decimalPoint();
-    if (expected.isEmpty() || given == expected)
-        return true;
-    qCritical(
-        "this run is about the decimal separator '%s', but the environment (LC_ALL=%s) gives '%s'",
-        qPrintable(expected), qPrintable(qEnvironmentVariable("LC_ALL")), qPrintable(given));
-    return false;
-}
-
 } // namespace ui::test
 
-// QTEST_MAIN with the forms layer's application object, forced onto the offscreen platform
-// before it is made, and the guard against unexpected modal boxes.
+// The window tests: the program's own start on the offscreen platform.
 #define ELLITTICO_UI_TEST_MAIN(TestObject) ELLITTICO_UI_TEST_MAIN_ON(TestObject, "offscreen")
 
 // The same on another platform, for what only a display server shows.
-#define ELLITTICO_UI_TEST_MAIN_ON(TestObject, platform)                                            \
-    int main(int argc, char* argv[]) {                                                             \
-        qputenv("QT_QPA_PLATFORM", platform);                                                      \
-        ui::forms::FormsApplication application(argc, argv);                                       \
-        ui::setProgramIdentity(application);                                                       \
-        if (!ui::test::givesTheRunsDecimalSeparator())                                             \
-            return 1;                                                                              \
-        const ui::test::UnexpectedBoxGuard unexpectedBoxes;                                        \
-        TestObject test;                                                                           \
-        QTEST_SET_MAIN_SOURCE_PATH                                                                 \
-        return QTest::qExec(&test, argc, argv);                                                    \
-    }
+#define ELLITTICO_UI_TEST_MAIN_ON(TestObject, platformName)                                        \
+    ELLITTICO_TEST_MAIN_FROM(TestObject, ui::test::programStartOn(platformName))

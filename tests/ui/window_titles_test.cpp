@@ -1,9 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "forms/form_message_box.h"
+#include "forms/forms_application.h"
 #include "widget_test_fixture.h"
 #include "x11_window_properties.h"
-
-#include "ui/forms/form_message_box.h"
-#include "ui/forms/forms_application.h"
 
 #include <memory>
 
@@ -48,12 +47,12 @@ void WindowTitlesTest::titleBarShowsTheCaptionAlone() {
     QFETCH(QString, title);
 
     QWidget* shown = m_window.get();
-    std::unique_ptr<ui::forms::FormMessageBox> box;
+    std::unique_ptr<forms::FormMessageBox> box;
     if (window == QLatin1String("Form2")) {
         shown = ui::test::openChart(*m_window);
     } else if (window == QLatin1String("box")) {
         // Shown without waiting for an answer, as the error box is titled.
-        box = std::make_unique<ui::forms::FormMessageBox>(
+        box = std::make_unique<forms::FormMessageBox>(
             QMessageBox::Critical, QStringLiteral("Calcolo filtri a funzione ellittica"),
             QStringLiteral("Overflow"), m_window.get());
         box->setProperty(ui::test::expectedBoxProperty, true);

@@ -5,13 +5,13 @@
 // closing, and "Chiudi".
 //   node tests/web/browser_test.mjs SITE_DIR REFERENCE_DIR [SCREENSHOT_DIR]
 // REFERENCE_DIR holds the offscreen renderings of tools/screenshot, one folder per case (see
-// tools/web/test_web.sh). Prints a line per check and the figures; fails on the first miss.
+// tests/web/test_web.sh). Prints a line per check and the figures; fails on the first miss.
 import { execFileSync } from 'node:child_process';
 import { mkdirSync, readFileSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { chromium } from 'playwright-core';
 import { decodePng } from './png.mjs';
-import { serve } from '../../tools/web/serve.mjs';
+import { serve } from './serve.mjs';
 
 const [siteDir, referenceDir, screenshotDir] = process.argv.slice(2);
 if (!siteDir || !referenceDir) {

@@ -10,7 +10,7 @@ set -eu
 
 installer=$1
 here=$(cd "$(dirname "$0")" && pwd)
-wine_run="$here/../../tools/windows/wine_run.sh"
+wine_run="$here/wine_run.sh"
 prefix=${ELLITTICO_WINEPREFIX:?the prefix for the installer test}
 WINEPREFIX=$prefix wineserver -k 2>/dev/null || true
 rm -rf "$prefix"

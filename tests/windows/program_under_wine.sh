@@ -6,16 +6,16 @@
 # the results with the decimal separator of the Windows regional settings; the chart window
 # opens from its menu; closing both windows ends it with status 0.
 #   program_under_wine.sh program.exe screenshot.png
-# Needs DISPLAY (a private server with a window manager: tools/windows/test_windows.sh makes one),
+# Needs DISPLAY (a private server with a window manager: tests/windows/test_windows.sh makes one),
 # and the locale under test in LC_ALL; ELLITTICO_DECIMAL names a separator to set in the regional
 # settings first, ELLITTICO_DECIMAL_EXPECTED the one to expect where none is set (a comma).
-# ELLITTICO_WINEPREFIX as for tools/windows/wine_run.sh.
+# ELLITTICO_WINEPREFIX as for tests/windows/wine_run.sh.
 set -eu
 
 program=$1
 screenshot=$2
 here=$(cd "$(dirname "$0")" && pwd)
-wine_run="$here/../../tools/windows/wine_run.sh"
+wine_run="$here/wine_run.sh"
 [ -n "${DISPLAY:-}" ] || { echo "error: no DISPLAY" >&2; exit 1; }
 
 fail() {

@@ -3,13 +3,13 @@
 // (ui/assets/ of the source tree). Run by hand after changing a drawing; the build only embeds
 // the committed files.
 
+#include "forms/picture_loading.h"
+#include "forms/picture_resources.h"
 #include "tools/asset_generator/coil_chart_picture.h"
 #include "tools/asset_generator/picture_files.h"
 #include "tools/asset_generator/symbol_pictures.h"
 #include "tools/asset_generator/window_icons.h"
 
-#include "ui/forms/picture_loading.h"
-#include "ui/forms/picture_resources.h"
 #include "ui/main_window_table.h"
 
 #include <QDir>
@@ -98,8 +98,7 @@ int main(int argc, char** argv) {
     }
     // The main window's symbols stretched in advance to their boxes, at 1 and 2 device pixels to
     // the pixel, from the files just encoded: what the window would stretch itself.
-    for (const ui::forms::StretchedPicture& picture :
-         ui::forms::stretchedPictures(ui::form1::elements())) {
+    for (const forms::StretchedPicture& picture : forms::stretchedPictures(ui::form1::elements())) {
         const auto files = encoded.find(picture.resource);
         if (files == encoded.end()) {
             out.fail(QStringLiteral("no symbol drawn for ") + picture.resource);
@@ -108,10 +107,9 @@ int main(int argc, char** argv) {
         for (const int ratio : {1, 2}) {
             QImage decoded = QImage::fromData(files->second[ratio - 1], "png");
             decoded.setDevicePixelRatio(ratio);
-            const QImage stretched =
-                ui::forms::stretchPicture(decoded, picture.box, ratio).toImage();
+            const QImage stretched = forms::stretchPicture(decoded, picture.box, ratio).toImage();
             const QString target =
-                ui::forms::stretchedPictureResource(picture.resource, picture.box, ratio);
+                forms::stretchedPictureResource(picture.resource, picture.box, ratio);
             out.write(target.mid(2), rgbBmpBytes(stretched));
         }
     }

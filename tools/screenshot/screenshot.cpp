@@ -7,7 +7,8 @@
 // it). The browser test compares the web build's windows with these.
 // QT_SCALE_FACTOR=2 gives the pictures of a high-DPI screen.
 
-#include "ui/forms/forms_application.h"
+#include "forms/application_start.h"
+
 #include "ui/main_window.h"
 #include "ui/program_identity.h"
 
@@ -37,9 +38,9 @@ bool save(QWidget& window, const QDir& directory, const QString& fileName) {
 } // namespace
 
 int main(int argc, char* argv[]) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    ui::forms::FormsApplication application(argc, argv);
-    ui::setProgramIdentity(application);
+    forms::ApplicationStart start = ui::programStart();
+    start.platform = "offscreen";
+    const auto application = forms::startApplication(argc, argv, start);
 
     QCommandLineParser parser;
     parser.setApplicationDescription(
@@ -61,7 +62,7 @@ int main(int argc, char* argv[]) {
     parser.addOptions({cutoff, attenuation, impedance});
     parser.addPositionalArgument(QStringLiteral("directory"),
                                  QStringLiteral("Where the pictures go."));
-    parser.process(application);
+    parser.process(*application);
     if (parser.positionalArguments().size() != 1)
         parser.showHelp(2);
     const QDir directory(parser.positionalArguments().front());
@@ -82,12 +83,12 @@ int main(int argc, char* argv[]) {
         form1.findChild<QLineEdit*>(QStringLiteral("Text12"))->setText(parser.value(impedance));
     if (parser.isSet(calculate))
         form1.findChild<QPushButton*>(QStringLiteral("Command1"))->click();
-    ui::forms::FormsApplication::processEvents();
+    forms::FormsApplication::processEvents();
     if (!save(form1, directory, QStringLiteral("form1.png")))
         return 1;
 
     form1.findChild<QAction*>(QStringLiteral("bob"))->trigger();
-    ui::forms::FormsApplication::processEvents();
+    forms::FormsApplication::processEvents();
     for (QWidget* window : QApplication::topLevelWidgets()) {
         if (window->objectName() == QLatin1String("Form2") && window->isVisible())
             return save(*window, directory, QStringLiteral("form2.png")) ? 0 : 1;

@@ -1,0 +1,45 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "forms/application_start.h"
+
+#include "forms/bundled_fonts.h"
+#include "forms/form_icon.h"
+
+#include <QApplication>
+#include <QGuiApplication>
+
+#include <optional>
+
+namespace forms {
+
+std::unique_ptr<FormsApplication> startApplication(int& argc, char** argv,
+                                                   const ApplicationStart& start) {
+    if (start.platform)
+        qputenv("QT_QPA_PLATFORM", start.platform);
+    chooseBundledFontEngine();
+
+    // Where no display server answers, Qt would abort here with advice to reinstall the program.
+    std::optional<PlatformStartGuard> platformStart;
+    if (start.noDisplayLine)
+        platformStart.emplace(start.noDisplayLine(start.name, displaySettings(argc, argv)));
+    std::unique_ptr<FormsApplication> application(new FormsApplication(argc, argv));
+    platformStart.reset();
+
+    // Qt's own texts in the user's language are loaded here, before any window or box exists.
+
+    if (!start.name.isEmpty())
+        QApplication::setApplicationName(start.name);
+    if (!start.version.isEmpty())
+        QApplication::setApplicationVersion(start.version);
+    // Wayland shells find the program's desktop entry, and with it its icon, by this name.
+    if (!start.desktopFileName.isEmpty())
+        QGuiApplication::setDesktopFileName(start.desktopFileName);
+    // The program's icon, which the message boxes show.
+    if (!start.iconResource.isEmpty())
+        QApplication::setWindowIcon(loadIcon(start.iconResource));
+    application->m_programTitle = start.title;
+    application->m_failureTexts = start.failureTexts;
+    application->m_cachePrefix = start.cachePrefix;
+    return application;
+}
+
+} // namespace forms

@@ -1,0 +1,121 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "forms/form_message_box.h"
+
+#include <QAbstractButton>
+#include <QEvent>
+#include <QFontDatabase>
+#include <QFontMetrics>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLayout>
+#include <QPointer>
+#include <QScreen>
+#include <QWindow>
+
+#include <algorithm>
+#include <utility>
+
+namespace forms {
+
+namespace {
+
+// Beside the title: the window icon, three buttons and the margins, each about a line of the
+// title's font wide.
+constexpr int titleBarAllowanceLines = 6;
+
+void showMessageBox(QWidget* owner, QMessageBox::Icon icon, const QString& title,
+                    const QString& text, std::function<void()> afterClosing) {
+#if defined(Q_OS_WASM)
+    // No nested event loop: the box lives on its own, modal all the same, until it is closed.
+    auto* box = new FormMessageBox(icon, title, text, owner);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    // No window manager keeps the keyboard with the box: a click on a window it blocks would take
+    // the keyboard away, and Enter would no longer close it...
+    QObject::connect(qApp, &QGuiApplication::focusWindowChanged, box, [box](QWindow* focus) {
+        if (box->isVisible() && focus != box->windowHandle())
+            box->activateWindow();
+    });
+    // ... nor gives it back to the window below once the box is closed.
+    QObject::connect(box, &QDialog::finished, box,
+                     [below = QPointer<QWidget>(owner), then = std::move(afterClosing)] {
+                         if (below)
+                             below->window()->activateWindow();
+                         if (then)
+                             then();
+                     });
+    // show() would fill the page with it.
+    box->setVisible(true);
+#else
+    FormMessageBox box(icon, title, text, owner);
+    box.exec();
+    if (afterClosing)
+        afterClosing();
+#endif
+}
+
+} // namespace
+
+FormMessageBox::FormMessageBox(QMessageBox::Icon icon, const QString& title, const QString& text,
+                               QWidget* owner)
+    : QMessageBox(icon, title, text, QMessageBox::Ok, owner) {
+    setWindowModality(Qt::ApplicationModal);
+    // Keys go to the focused button first, and to the box when no button takes them.
+    installEventFilter(this);
+    for (QAbstractButton* answer : buttons())
+        answer->installEventFilter(this);
+}
+
+bool FormMessageBox::eventFilter(QObject* watched, QEvent* event) {
+    const QEvent::Type type = event->type();
+    if ((type == QEvent::KeyPress || type == QEvent::KeyRelease) &&
+        static_cast<const QKeyEvent*>(event)->isAutoRepeat())
+        return true;
+    return QMessageBox::eventFilter(watched, event);
+}
+
+int FormMessageBox::titleBarWidth() const {
+    QFont font = QFontDatabase::systemFont(QFontDatabase::TitleFont);
+    font.setBold(true);
+    const QFontMetrics metrics(font);
+    return metrics.horizontalAdvance(windowTitle()) + titleBarAllowanceLines * metrics.height();
+}
+
+bool FormMessageBox::event(QEvent* event) {
+    const bool handled = QMessageBox::event(event);
+    // Qt fixes the size again for the text on every layout request.
+    if (event->type() == QEvent::LayoutRequest)
+        widenForTitle();
+    return handled;
+}
+
+void FormMessageBox::showEvent(QShowEvent* event) {
+    QMessageBox::showEvent(event);
+    widenForTitle();
+}
+
+void FormMessageBox::widenForTitle() {
+    // Qt sizes a box only once it shows.
+    if (!isVisible())
+        return;
+    int wanted = titleBarWidth();
+    if (const QScreen* where = screen())
+        wanted = std::min(wanted, where->availableGeometry().width());
+    if (width() >= wanted)
+        return;
+    // Wrapped text takes fewer lines in a wider box.
+    const QLayout* lines = layout();
+    const int height =
+        lines && lines->hasHeightForWidth() ? lines->totalHeightForWidth(wanted) : this->height();
+    setFixedSize(wanted, height);
+}
+
+void showInformation(QWidget* owner, const QString& title, const QString& text) {
+    showMessageBox(owner, QMessageBox::Information, title, text, {});
+}
+
+void showError(QWidget* owner, const QString& title, const QString& text,
+               std::function<void()> afterClosing) {
+    showMessageBox(owner, QMessageBox::Critical, title, text, std::move(afterClosing));
+}
+
+} // namespace forms

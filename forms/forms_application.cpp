@@ -1,0 +1,60 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "forms/forms_application.h"
+
+#include "forms/bundled_fonts.h"
+#include "forms/form_accessibility.h"
+#include "forms/form_font.h"
+#include "forms/form_message_box.h"
+#include "forms/program_end.h"
+
+#include <QWidget>
+
+#include <exception>
+#include <new>
+
+namespace forms {
+
+FormsApplication::FormsApplication(int& argc, char** argv) : QApplication(argc, argv) {
+    // A face that fails to load leaves its texts to the substitutes below: readable, if not the
+    // same glyphs on every machine.
+    const BundledFonts bundled = installBundledFonts();
+    for (const QString& file : bundled.failedFiles)
+        qWarning("cannot load the font %s", qPrintable(file));
+    installFontSubstitutes();
+    installFormAccessibility();
+}
+
+bool FormsApplication::notify(QObject* receiver, QEvent* event) {
+    QString description;
+    try {
+        return QApplication::notify(receiver, event);
+    } catch (const std::bad_alloc&) {
+        description = m_failureTexts.outOfMemory;
+    } catch (const std::exception& failure) {
+        description = m_failureTexts.failureWithReason.arg(QString::fromLocal8Bit(failure.what()));
+    } catch (...) {
+        description = m_failureTexts.failure;
+    }
+
+    // A failure while the first one is being reported must not stack a box on the box.
+    if (m_reportingFailure) {
+        end(EXIT_FAILURE);
+        return false;
+    }
+    // The report ends the program; in a browser only once its box is closed, after this returns.
+    m_reportingFailure = true;
+    reportUnhandledFailure(description);
+    return false;
+}
+
+void FormsApplication::reportUnhandledFailure(const QString& description) {
+    showError(activeWindow(), m_programTitle.isEmpty() ? applicationName() : m_programTitle,
+              description, [] { end(EXIT_FAILURE); });
+}
+
+QString cachePrefix() {
+    const auto* application = dynamic_cast<const FormsApplication*>(QCoreApplication::instance());
+    return application ? application->cachePrefix() : QString();
+}
+
+} // namespace forms

@@ -1,0 +1,53 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QApplication>
+#include <QString>
+
+#include <memory>
+
+namespace forms {
+
+struct ApplicationStart;
+
+// What the box of a failure that no handler caught says, in the program's language: of memory run
+// out, of another failure with its reason in place of %1, and of one without a reason.
+struct FailureTexts {
+    QString outOfMemory;
+    QString failureWithReason;
+    QString failure;
+};
+
+// The application object of the forms layer, made by startApplication (application_start.h)
+// alone. It installs the faces the program carries, the font substitutes and what the screen
+// reader is offered of the forms, and turns an exception that escapes any handler into the
+// unhandled-failure report (an error box, then the end of the program) instead of a crash. The
+// program ends when its last window closes, whichever that is (Qt's own rule).
+class FormsApplication final : public QApplication {
+public:
+    bool notify(QObject* receiver, QEvent* event) override;
+
+    // What the keys of the forms' entries in Qt's shared caches begin with: the program's name
+    // for them (ApplicationStart::cachePrefix).
+    [[nodiscard]] const QString& cachePrefix() const { return m_cachePrefix; }
+
+private:
+    FormsApplication(int& argc, char** argv);
+    friend std::unique_ptr<FormsApplication> startApplication(int& argc, char** argv,
+                                                              const ApplicationStart& start);
+
+    void reportUnhandledFailure(const QString& description);
+
+    // The program's title, which the box of an unhandled failure carries. It is not the
+    // application's display name: Qt would append that to the title bar of every window whose
+    // caption differs from it.
+    QString m_programTitle;
+    FailureTexts m_failureTexts;
+    QString m_cachePrefix;
+    bool m_reportingFailure = false;
+};
+
+// The running application object's cache prefix; empty without one of the forms.
+[[nodiscard]] QString cachePrefix();
+
+} // namespace forms

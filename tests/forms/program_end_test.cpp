@@ -1,0 +1,83 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// How the program ends: at once on the run time's end, and after its report on a failure that no
+// handler caught.
+#include "forms/program_end.h"
+#include "forms_test_fixture.h"
+#include "tiny_window.h"
+
+#include <QSignalSpy>
+#include <QWidget>
+
+#include <stdexcept>
+
+namespace {
+
+// Counts the close events a window is sent.
+class CloseCounter final : public QObject {
+public:
+    int closes = 0;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Close)
+            ++closes;
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+class FailingHandler final : public QObject {
+protected:
+    bool event(QEvent* event) override {
+        if (event->type() == QEvent::User)
+            throw std::runtime_error("handler gave up");
+        return QObject::event(event);
+    }
+};
+
+} // namespace
+
+class ProgramEndTest final : public QObject {
+    Q_OBJECT
+
+private slots:
+    void endClosesEveryWindowWithoutAsking();
+    void unhandledFailureIsReportedThenEnds();
+};
+
+void ProgramEndTest::endClosesEveryWindowWithoutAsking() {
+    QWidget first;
+    QWidget second;
+    CloseCounter counter;
+    first.installEventFilter(&counter);
+    second.installEventFilter(&counter);
+    first.show();
+    second.show();
+    QSignalSpy quitting(qApp, &QCoreApplication::aboutToQuit);
+
+    QCOMPARE(forms::test::runProgram({[] { forms::end(); }}), EXIT_SUCCESS);
+
+    QCOMPARE(quitting.count(), 1);
+    QVERIFY(!first.isVisible());
+    QVERIFY(!second.isVisible());
+    QCOMPARE(counter.closes, 0);
+}
+
+void ProgramEndTest::unhandledFailureIsReportedThenEnds() {
+    forms::test::TinyWindow window;
+    window.show();
+    FailingHandler handler;
+    const forms::test::ModalBoxAnswerer boxes;
+
+    QCoreApplication::postEvent(&handler, new QEvent(QEvent::User));
+    QCOMPARE(forms::test::runProgram({}), EXIT_FAILURE);
+
+    // Titled and worded as the start said.
+    QCOMPARE(boxes.seen().size(), 1);
+    QCOMPARE(boxes.seen().front().icon, QMessageBox::Critical);
+    QCOMPARE(boxes.seen().front().title, QStringLiteral("Prova dei moduli"));
+    QCOMPARE(boxes.seen().front().text, QStringLiteral("Guasto: handler gave up"));
+    QVERIFY(!window.isVisible());
+}
+
+ELLITTICO_FORMS_TEST_MAIN(ProgramEndTest)
+#include "program_end_test.moc"

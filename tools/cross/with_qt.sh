@@ -1,0 +1,31 @@
+#!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Runs a command with a cross-built Qt around it, the one way the Windows and the WebAssembly
+# builds bring theirs in: the prefix in ELLITTICO_QT_WINDOWS or ELLITTICO_QT_WASM, where their
+# presets look for it (built into the cache the first time, by tools/cross/build_qt.sh), and for
+# WebAssembly emscripten's settings too (tools/cross/wasm_env.sh).
+#   tools/cross/with_qt.sh windows|wasm -- COMMAND [ARGUMENT...]
+set -eu
+top=$(cd "$(dirname "$0")/../.." && pwd)
+usage() {
+    echo "usage: $0 windows|wasm -- COMMAND [ARGUMENT...]" >&2
+    exit 2
+}
+[ $# -ge 3 ] && [ "$2" = "--" ] || usage
+platform=$1
+shift 2
+case $platform in
+windows)
+    ELLITTICO_QT_WINDOWS=$("$top/tools/cross/build_qt.sh" windows)
+    export ELLITTICO_QT_WINDOWS
+    ;;
+wasm)
+    ELLITTICO_QT_WASM=$("$top/tools/cross/build_qt.sh" wasm)
+    export ELLITTICO_QT_WASM
+    for setting in $("$top/tools/cross/wasm_env.sh"); do export "${setting?}"; done
+    ;;
+*)
+    usage
+    ;;
+esac
+exec "$@"
