@@ -1,9 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "widget_test_fixture.h"
 
+#include "ui/forms/form_client_area.h"
+#include "ui/forms/form_table.h"
 #include "ui/forms/form_texts.h"
 #include "ui/forms/program_end.h"
 
+#include <QComboBox>
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QKeyEvent>
@@ -12,6 +15,7 @@
 #include <QSignalSpy>
 #include <QWidget>
 
+#include <array>
 #include <stdexcept>
 
 using namespace Qt::Literals::StringLiterals;
@@ -54,6 +58,8 @@ private slots:
     void boxIsWideEnoughForItsWholeTitle();
     void heldKeyAnswersTheBoxOnce_data();
     void heldKeyAnswersTheBoxOnce();
+    void filledListLeavesTheTextAsItWas_data();
+    void filledListLeavesTheTextAsItWas();
 };
 
 void FormsRuntimeTest::writtenTextIsHeldExactly_data() {
@@ -193,6 +199,58 @@ void FormsRuntimeTest::heldKeyAnswersTheBoxOnce() {
     QVERIFY(focused);
     QVERIFY(openAfterRepeats);
     QVERIFY(closedByPress);
+}
+
+namespace {
+
+// Combo boxes as the forms make them, each holding a text of its own, named after it.
+// clang-format off
+constexpr std::array<ui::forms::FormElement, 5> comboRows{
+    ui::forms::ComboRow{"other", {0, 0, 975, 315}, "50", 0, nullptr},
+    ui::forms::ComboRow{"empty", {0, 450, 975, 315}, "", 1, nullptr},
+    ui::forms::ComboRow{"first", {0, 900, 975, 315}, "35", 2, nullptr},
+    ui::forms::ComboRow{"second", {0, 1350, 975, 315}, "40", 3, nullptr},
+    ui::forms::ComboRow{"blank", {0, 1800, 975, 315}, " 35", 4, nullptr},
+};
+// clang-format on
+
+constexpr ui::forms::WindowSettings comboSettings{
+    "Combos", "combos", {0, 0, 1500, 2400}, ":/main_window_icon.png"};
+
+} // namespace
+
+void FormsRuntimeTest::filledListLeavesTheTextAsItWas_data() {
+    QTest::addColumn<QString>("combo");
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("a text in no item") << "other"
+                                       << "50";
+    QTest::newRow("no text") << "empty"
+                             << "";
+    QTest::newRow("the first item's") << "first"
+                                      << "35";
+    QTest::newRow("the second item's") << "second"
+                                       << "40";
+    QTest::newRow("the first item's after a blank") << "blank"
+                                                    << " 35";
+}
+
+// Filling the list changes the list alone: the text field holds what it held, and reading the
+// combo box gives that text, not the list's first item.
+void FormsRuntimeTest::filledListLeavesTheTextAsItWas() {
+    QFETCH(QString, combo);
+    QFETCH(QString, text);
+
+    ui::forms::FormClientArea area(comboSettings, comboRows);
+    auto& box = ui::test::child<QComboBox>(area, combo);
+    ui::forms::fillList(box, {u"35"_s, u"40"_s, u"45"_s});
+
+    QCOMPARE(QString::fromStdString(ui::forms::readText(box)), text);
+    QVERIFY(box.lineEdit());
+    QCOMPARE(box.lineEdit()->text(), text);
+    QCOMPARE(box.count(), 3);
+    QCOMPARE(box.itemText(0), u"35"_s);
+    QCOMPARE(box.itemText(2), u"45"_s);
 }
 
 ELLITTICO_UI_TEST_MAIN(FormsRuntimeTest)
