@@ -13,6 +13,7 @@
 #include <QWindow>
 
 #include <algorithm>
+#include <limits>
 #include <utility>
 
 namespace forms {
@@ -97,16 +98,35 @@ void FormMessageBox::widenForTitle() {
     // Qt sizes a box only once it shows.
     if (!isVisible())
         return;
-    int wanted = titleBarWidth();
-    if (const QScreen* where = screen())
-        wanted = std::min(wanted, where->availableGeometry().width());
-    if (width() >= wanted)
+    const int titleWidth = titleBarWidth();
+    const QScreen* where = screen();
+    // The frame must fit on the screen too, once the window system has drawn it: a box widened
+    // to the whole screen before then is narrowed again.
+    int limit = std::numeric_limits<int>::max();
+    if (where)
+        limit = where->availableGeometry().width() - (frameGeometry().width() - width());
+    const int wanted = std::min(titleWidth, limit);
+    const bool pastTheScreen = width() > limit && titleWidth >= width();
+    if (width() >= wanted && !pastTheScreen)
         return;
-    // Wrapped text takes fewer lines in a wider box.
+    // Wrapped text takes fewer lines in a wider box, more in a narrower one.
     const QLayout* lines = layout();
     const int height =
         lines && lines->hasHeightForWidth() ? lines->totalHeightForWidth(wanted) : this->height();
     setFixedSize(wanted, height);
+    // Qt placed the box for its narrower self: widened to the right, it may run off the screen.
+    if (where)
+        keepOn(where->availableGeometry());
+}
+
+void FormMessageBox::keepOn(const QRect& area) {
+    const QRect frame = frameGeometry();
+    const int left = std::clamp(frame.left(), area.left(),
+                                std::max(area.left(), area.right() + 1 - frame.width()));
+    const int top = std::clamp(frame.top(), area.top(),
+                               std::max(area.top(), area.bottom() + 1 - frame.height()));
+    if (left != frame.left() || top != frame.top())
+        move(left, top);
 }
 
 void showInformation(QWidget* owner, const QString& title, const QString& text) {

@@ -179,4 +179,32 @@ INSTANTIATE_TEST_SUITE_P(
                     FormatCase{62.4, arabicSeparator, "62" + arabicSeparator + "4"},
                     FormatCase{1e15, ",", "1E+15"}, FormatCase{62.4, "", "62.4"}));
 
+// Exponents past any 64-bit integer: read digit by digit into one, they would wrap around to a
+// value of either sign, and a huge exponent would read as zero or a tiny one overflow.
+class ParseExponentPastAnyInteger : public testing::TestWithParam<ParseCase> {};
+
+TEST_P(ParseExponentPastAnyInteger, KeepsItsSign) {
+    const ParseCase& expected = GetParam();
+    const calc::ParsedNumber parsed = calc::parseNumberText(expected.text, expected.separator);
+    EXPECT_EQ(parsed.failure, expected.failure);
+    if (expected.failure == CalculationFailure::None) {
+        EXPECT_EQ(parsed.value, expected.value);
+        EXPECT_EQ(std::signbit(parsed.value), std::signbit(expected.value));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Wrapping, ParseExponentPastAnyInteger,
+    testing::Values(
+        // 10^19 lies between 2^63 and 2^64; 2^63 and 2^64 themselves; 10^30 wraps many times.
+        overflow("1e10000000000000000000", "."), overflow("1e+10000000000000000000", "."),
+        overflow("-1e10000000000000000000", "."), overflow("1e9223372036854775808", "."),
+        overflow("1e18446744073709551616", "."), overflow("1e18446744073709551617", "."),
+        overflow("1e1000000000000000000000000000000", "."),
+        overflow("0,0001e10000000000000000000", ","), number("1e-10000000000000000000", ".", 0.0),
+        number("-1e-10000000000000000000", ".", -0.0), number("1e-9223372036854775808", ".", 0.0),
+        number("1e-18446744073709551616", ".", 0.0), number("1e-18446744073709551617", ".", 0.0),
+        number("1000e-1000000000000000000000000000000", ".", 0.0),
+        number("0e10000000000000000000", ".", 0.0)));
+
 } // namespace

@@ -109,6 +109,8 @@ private slots:
     void widgetsStackInTableOrder();
     void tabOrderFollowsTheTabIndices();
     void keysReachTheirControls();
+    void lengthsRoundToTheNearestPixel_data();
+    void lengthsRoundToTheNearestPixel();
 
 private:
     std::unique_ptr<FormClientArea> m_area;
@@ -187,6 +189,61 @@ void FormBuilderTest::keysReachTheirControls() {
     QCOMPARE(controls.get<Tiny::First>().objectName(), QStringLiteral("First"));
     QCOMPARE(controls.get<Tiny::Start>().objectName(), QStringLiteral("Start"));
     QCOMPARE(controls.get<Tiny::First>().accessibleName(), QStringLiteral("first"));
+}
+
+namespace {
+
+// Each label placed and sized by the same length, named after it; a line down at 1000 twips.
+// clang-format off
+constexpr std::array<FormElement, 8> roundingTable{
+    LabelRow{.name = "7", .place = {7, 7, 7, 7}, .caption = "", .alignment = Qt::AlignLeft, .textColour = SystemColour::ButtonText, .font = defaultFormFont},
+    LabelRow{.name = "8", .place = {8, 8, 8, 8}, .caption = "", .alignment = Qt::AlignLeft, .textColour = SystemColour::ButtonText, .font = defaultFormFont},
+    LabelRow{.name = "15", .place = {15, 15, 15, 15}, .caption = "", .alignment = Qt::AlignLeft, .textColour = SystemColour::ButtonText, .font = defaultFormFont},
+    LabelRow{.name = "1000", .place = {1000, 1000, 1000, 1000}, .caption = "", .alignment = Qt::AlignLeft, .textColour = SystemColour::ButtonText, .font = defaultFormFont},
+    LabelRow{.name = "1005", .place = {1005, 1005, 1005, 1005}, .caption = "", .alignment = Qt::AlignLeft, .textColour = SystemColour::ButtonText, .font = defaultFormFont},
+    LabelRow{.name = "1012", .place = {1012, 1012, 1012, 1012}, .caption = "", .alignment = Qt::AlignLeft, .textColour = SystemColour::ButtonText, .font = defaultFormFont},
+    LabelRow{.name = "1013", .place = {1013, 1013, 1013, 1013}, .caption = "", .alignment = Qt::AlignLeft, .textColour = SystemColour::ButtonText, .font = defaultFormFont},
+    LineRow{.name = "Down", .x1 = 1000, .y1 = 0, .x2 = 1000, .y2 = 600, .colour = red},
+};
+// clang-format on
+
+constexpr WindowSettings roundingSettings{
+    .name = "Rounding", .caption = "rounding", .client = {0, 0, 2400, 2400}, .icon = ""};
+
+} // namespace
+
+void FormBuilderTest::lengthsRoundToTheNearestPixel_data() {
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<int>("pixels");
+
+    QTest::newRow("7 twips, under half a pixel") << "7" << 0;
+    QTest::newRow("8 twips, over half a pixel") << "8" << 1;
+    QTest::newRow("15 twips, one pixel") << "15" << 1;
+    QTest::newRow("1000 twips, two thirds past 66 pixels") << "1000" << 67;
+    QTest::newRow("1005 twips, 67 pixels") << "1005" << 67;
+    QTest::newRow("1012 twips, under half past 67") << "1012" << 67;
+    QTest::newRow("1013 twips, over half past 67") << "1013" << 68;
+}
+
+// A length between two pixels takes the nearer one, wherever it lies: in a widget's place and
+// size, and in a drawn line.
+void FormBuilderTest::lengthsRoundToTheNearestPixel() {
+    QFETCH(QString, label);
+    QFETCH(int, pixels);
+
+    FormClientArea area(roundingSettings, roundingTable);
+    area.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&area));
+    const auto* placed = area.findChild<const QLabel*>(label);
+    QVERIFY(placed);
+    QCOMPARE(placed->geometry(), QRect(pixels, pixels, pixels, pixels));
+
+    const QImage shown = area.grab().toImage();
+    const qreal ratio = shown.devicePixelRatio();
+    const auto device = [ratio](int x) { return QPoint(int((x + 0.5) * ratio), int(5.5 * ratio)); };
+    const QColor lineColour(red.red, red.green, red.blue);
+    QCOMPARE(shown.pixelColor(device(67)), lineColour);
+    QVERIFY(shown.pixelColor(device(66)) != lineColour);
 }
 
 ELLITTICO_FORMS_TEST_MAIN(FormBuilderTest)

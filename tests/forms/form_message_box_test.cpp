@@ -4,9 +4,13 @@
 #include "forms_test_fixture.h"
 #include "tiny_window.h"
 
+#include <QAbstractButton>
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QKeyEvent>
+#include <QLabel>
+#include <QList>
+#include <QMessageBox>
 #include <QScreen>
 #include <QWidget>
 
@@ -35,6 +39,10 @@ private slots:
     void boxIsWideEnoughForItsWholeTitle();
     void heldKeyAnswersTheBoxOnce_data();
     void heldKeyAnswersTheBoxOnce();
+    void boxStaysOnItsScreen_data();
+    void boxStaysOnItsScreen();
+    void widenedBoxHasNoBlankBand_data();
+    void widenedBoxHasNoBlankBand();
 };
 
 void FormMessageBoxTest::boxIsWideEnoughForItsWholeTitle_data() {
@@ -115,6 +123,124 @@ void FormMessageBoxTest::heldKeyAnswersTheBoxOnce() {
     QVERIFY(focused);
     QVERIFY(openAfterRepeats);
     QVERIFY(closedByPress);
+}
+
+namespace {
+
+// Words of a title, as many as make its text at least the given width in a bold title-bar font.
+QString titleAtLeast(int pixels, const QString& word) {
+    QFont font = QFontDatabase::systemFont(QFontDatabase::TitleFont);
+    font.setBold(true);
+    const QFontMetrics metrics(font);
+    QString title = word;
+    while (metrics.horizontalAdvance(title) < pixels)
+        title += (word.size() > 1 ? QStringLiteral(" ") : QString()) + word;
+    return title;
+}
+
+QString wordsOfText(int count) {
+    return QString(count, QLatin1Char(' ')).replace(QLatin1String(" "), u"parola "_s).trimmed();
+}
+
+} // namespace
+
+void FormMessageBoxTest::boxStaysOnItsScreen_data() {
+    QTest::addColumn<qreal>("screens"); // the width of the title's text, in screen widths
+    QTest::addColumn<QString>("word");  // what the title is made of
+    QTest::addColumn<int>("words");     // of the text
+
+    QTest::newRow("title twice the screen's width, a short text") << 2.0 << "titolo" << 1;
+    QTest::newRow("title twice the screen's width, a long text") << 2.0 << "titolo" << 200;
+    QTest::newRow("title of one unbroken word wider than the screen") << 1.5 << "W" << 5;
+    // Qt places the box for its text's width; widened for its title, it must still fit.
+    QTest::newRow("title narrower than the screen, wider than the text") << 0.8 << "titolo" << 5;
+}
+
+// However long its title, the box with its frame lies on its screen (a phone's browser page is
+// narrower than any title bar a long title wants); a title wider than the screen takes it whole.
+void FormMessageBoxTest::boxStaysOnItsScreen() {
+    QFETCH(qreal, screens);
+    QFETCH(QString, word);
+    QFETCH(int, words);
+
+    forms::test::TinyWindow window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const QRect screenArea = window.screen()->availableGeometry();
+    // At the screen's right edge Qt places a box right up to it, so one widened to the right
+    // afterwards runs past it.
+    window.move(screenArea.right() + 1 - window.frameGeometry().width(), screenArea.top());
+    const QString title = titleAtLeast(int(screenArea.width() * screens), word);
+    QRect frame;
+    const forms::test::ModalBoxAnswerer boxes(
+        [&](QMessageBox& box) { frame = box.frameGeometry(); });
+    forms::showInformation(&window, title, wordsOfText(words));
+
+    QCOMPARE(boxes.seen().size(), 1);
+    QVERIFY(boxes.seen().front().wholeTextShows);
+    const auto where = [&] {
+        return QStringLiteral("the box at %1,%2 %3x%4 on a screen of %5x%6")
+            .arg(frame.x())
+            .arg(frame.y())
+            .arg(frame.width())
+            .arg(frame.height())
+            .arg(screenArea.width())
+            .arg(screenArea.height());
+    };
+    QVERIFY2(screenArea.contains(frame), qPrintable(where()));
+    if (screens > 1)
+        QVERIFY2(frame.width() == screenArea.width(), qPrintable(where()));
+}
+
+namespace {
+
+// Where a box's text ends and its OK button begins, in the box.
+int blankAboveTheButton(const QMessageBox& box) {
+    const auto* label = box.findChild<const QLabel*>(QStringLiteral("qt_msgbox_label"));
+    const QAbstractButton* ok = box.button(QMessageBox::Ok);
+    if (!label || !ok)
+        return -1;
+    const int textEnd =
+        label->mapTo(&box, QPoint(0, 0)).y() + label->heightForWidth(label->width());
+    return ok->mapTo(&box, QPoint(0, 0)).y() - textEnd;
+}
+
+} // namespace
+
+void FormMessageBoxTest::widenedBoxHasNoBlankBand_data() {
+    QTest::addColumn<int>("words");
+
+    QTest::newRow("a text of a few lines") << 40;
+    QTest::newRow("a text of many lines") << 200;
+}
+
+// Widened for its title, a box of wrapped text takes the height its text needs at its new width:
+// between the text and the button lies what lies there in a box that was not widened.
+void FormMessageBoxTest::widenedBoxHasNoBlankBand() {
+    QFETCH(int, words);
+
+    forms::test::TinyWindow window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QList<int> blanks;
+    QList<int> textHeights;
+    const forms::test::ModalBoxAnswerer boxes([&](QMessageBox& box) {
+        blanks << blankAboveTheButton(box);
+        const auto* label = box.findChild<const QLabel*>(QStringLiteral("qt_msgbox_label"));
+        textHeights << (label ? label->heightForWidth(label->width()) : -1);
+    });
+    const QString text = wordsOfText(words);
+    forms::showInformation(&window, QStringLiteral("Info"), text);
+    const int screenWidth = window.screen()->availableGeometry().width();
+    forms::showInformation(&window, titleAtLeast(screenWidth * 3 / 4, u"titolo"_s), text);
+
+    QCOMPARE(boxes.seen().size(), 2);
+    QVERIFY(boxes.seen()[1].size.width() > boxes.seen()[0].size.width());
+    // The text took fewer lines in the wider box, and the box no more room than they need.
+    QVERIFY(textHeights[1] < textHeights[0]);
+    QVERIFY(boxes.seen()[1].size.height() < boxes.seen()[0].size.height());
+    QCOMPARE(blanks[1], blanks[0]);
+    QVERIFY(boxes.seen()[1].wholeTextShows);
 }
 
 ELLITTICO_FORMS_TEST_MAIN(FormMessageBoxTest)

@@ -97,6 +97,24 @@ foreach(path IN ITEMS
     endif()
 endforeach()
 
+# A software centre lists the program under the metainfo's categories, a menu under the desktop
+# entry's: the same ones, so that it is found in the same places.
+entry_value(Categories categories_value)
+string(REGEX MATCHALL "[^;]+" entry_categories "${categories_value}")
+list(SORT entry_categories)
+set(metainfo_categories "")
+if(metainfo MATCHES "<categories>(.*)</categories>")
+    string(REGEX MATCHALL "<category>[^<]*</category>" found "${CMAKE_MATCH_1}")
+    foreach(category IN LISTS found)
+        string(REGEX REPLACE "</?category>" "" category "${category}")
+        list(APPEND metainfo_categories "${category}")
+    endforeach()
+endif()
+list(SORT metainfo_categories)
+if(NOT entry_categories OR NOT metainfo_categories STREQUAL entry_categories)
+    fail("the metainfo's categories are '${metainfo_categories}', the desktop entry's '${entry_categories}'")
+endif()
+
 if(failures)
     message(FATAL_ERROR "the installed files in ${WORK_DIR} do not fit together:\n${failures}")
 endif()

@@ -2,6 +2,8 @@
 #include "forms/form_colour.h"
 #include "widget_test_fixture.h"
 
+#include <QHash>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QStyle>
@@ -15,6 +17,10 @@ private slots:
     void activeBorderIsABandOfItsOwn_data();
     void activeBorderIsABandOfItsOwn();
     void windowFollowsAChangeOfScheme();
+    void labelsStandOnTheFormsFace_data();
+    void labelsStandOnTheFormsFace();
+    void linesTakeTheSchemesTextColour_data();
+    void linesTakeTheSchemesTextColour();
 };
 
 void FormColourTest::activeBorderIsABandOfItsOwn_data() {
@@ -79,6 +85,121 @@ void FormColourTest::windowFollowsAChangeOfScheme() {
     QCoreApplication::processEvents();
     QCOMPARE(ui::test::box(window, QStringLiteral("Text2")).palette().color(QPalette::Base),
              forms::systemColour(forms::SystemColour::ActiveBorder, original));
+}
+
+namespace {
+
+// The application's palette for the life of a test, the original one back afterwards, whatever
+// the test's outcome.
+class SchemeInForce final {
+public:
+    explicit SchemeInForce(const QPalette& scheme) : m_original(QApplication::palette()) {
+        QApplication::setPalette(scheme);
+        QCoreApplication::processEvents();
+    }
+    ~SchemeInForce() {
+        QApplication::setPalette(m_original);
+        QCoreApplication::processEvents();
+    }
+    SchemeInForce(const SchemeInForce&) = delete;
+    SchemeInForce& operator=(const SchemeInForce&) = delete;
+
+private:
+    QPalette m_original;
+};
+
+// Form1 as it opens under the scheme, its client area as shown, at one pixel to the pixel.
+QImage clientUnder(const ui::MainWindow& window) {
+    QImage client = window.centralWidget()->grab().toImage();
+    client.setDevicePixelRatio(1);
+    return client.scaled(window.centralWidget()->size());
+}
+
+// The colour most of a widget's pixels have: its background, whatever its text.
+QColor mostOf(const QImage& client, const QWidget& window, const QWidget& widget) {
+    const QRect area(widget.mapTo(&window, QPoint(0, 0)), widget.size());
+    QHash<QRgb, int> counts;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x)
+            ++counts[client.pixel(x, y)];
+    }
+    QRgb most = 0;
+    int mostCount = 0;
+    for (auto count = counts.cbegin(); count != counts.cend(); ++count) {
+        if (count.value() > mostCount) {
+            most = count.key();
+            mostCount = count.value();
+        }
+    }
+    return QColor::fromRgb(most);
+}
+
+} // namespace
+
+void FormColourTest::labelsStandOnTheFormsFace_data() {
+    QTest::addColumn<QPalette>("scheme");
+
+    // Schemes as KDE's Breeze ones: the window a shade apart from the buttons.
+    QTest::newRow("light, buttons lighter than the window")
+        << QPalette(QColor(252, 252, 252), QColor(239, 240, 241));
+    QTest::newRow("dark, buttons lighter than the window")
+        << QPalette(QColor(41, 44, 48), QColor(32, 35, 38));
+    QTest::newRow("buttons darker than the window")
+        << QPalette(QColor(212, 208, 200), QColor(255, 255, 255));
+}
+
+// The form is the button face behind everything, and every opaque label stands on that same face,
+// however far the scheme's window colour lies from it.
+void FormColourTest::labelsStandOnTheFormsFace() {
+    QFETCH(QPalette, scheme);
+    const SchemeInForce inForce(scheme);
+
+    ui::MainWindow window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const QImage client = clientUnder(window);
+    const QColor face = scheme.color(QPalette::Button);
+    QCOMPARE(client.pixelColor(10, 10), face);
+
+    const QList<QLabel*> labels = window.centralWidget()->findChildren<QLabel*>();
+    QVERIFY(!labels.isEmpty());
+    for (const QLabel* label : labels) {
+        const QColor background = mostOf(client, *window.centralWidget(), *label);
+        QVERIFY2(background == face,
+                 qPrintable(label->objectName() + QStringLiteral(" on ") + background.name() +
+                            QStringLiteral(", the form ") + face.name()));
+    }
+}
+
+void FormColourTest::linesTakeTheSchemesTextColour_data() {
+    QTest::addColumn<QPoint>("place");
+
+    QTest::newRow("Line1, the pass band") << QPoint(100, 72);
+    QTest::newRow("Line2, the falling edge") << QPoint(184, 160);
+    QTest::newRow("Line7, the dotted attenuation level") << QPoint(99, 208);
+    QTest::newRow("Line26, the schematic's input") << QPoint(60, 384);
+    QTest::newRow("Line13, the first capacitor's wire") << QPoint(96, 370);
+    QTest::newRow("Line20, across the first coil") << QPoint(230, 352);
+    QTest::newRow("Line22, the ground") << QPoint(200, 464);
+    QTest::newRow("Shape3, the title panel") << QPoint(400, 150);
+}
+
+// The drawings are in the colour of text in fields, the one the scheme sets on the window's
+// background, not the window's own text colour nor the buttons'.
+void FormColourTest::linesTakeTheSchemesTextColour() {
+    QFETCH(QPoint, place);
+
+    QPalette scheme(QColor(200, 180, 160));
+    scheme.setColor(QPalette::Text, QColor(120, 20, 20));
+    scheme.setColor(QPalette::WindowText, QColor(20, 20, 120));
+    scheme.setColor(QPalette::ButtonText, QColor(20, 120, 20));
+    const SchemeInForce inForce(scheme);
+
+    ui::MainWindow window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const QImage client = clientUnder(window);
+    QCOMPARE(client.pixelColor(place), QColor(120, 20, 20));
 }
 
 ELLITTICO_UI_TEST_MAIN(FormColourTest)

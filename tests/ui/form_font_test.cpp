@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "forms/form_font.h"
+#include "forms/form_text_box.h"
 #include "forms/form_texts.h"
 #include "widget_test_fixture.h"
 
@@ -35,6 +36,12 @@ private slots:
     void boxTakesOtherFacesForACharacterItsFaceLacks_data();
     void boxTakesOtherFacesForACharacterItsFaceLacks();
     void characterBeingComposedIsShownToo();
+    void boxMadeWithACharacterItsFaceLacksDrawsIt_data();
+    void boxMadeWithACharacterItsFaceLacksDrawsIt();
+    void faceGivenLaterDrawsTheCharactersTheBoxHolds_data();
+    void faceGivenLaterDrawsTheCharactersTheBoxHolds();
+    void otherFacesKeepTheFontsDrawingOptions_data();
+    void otherFacesKeepTheFontsDrawingOptions();
 
 private:
     std::unique_ptr<ui::MainWindow> m_window;
@@ -254,6 +261,137 @@ void FormFontTest::characterBeingComposedIsShownToo() {
 
     QCOMPARE(target.text(), QStringLiteral("50"));
     QVERIFY(!(target.font().styleStrategy() & QFont::NoFontMerging));
+}
+
+namespace {
+
+// A check mark is in no face of the forms, but in DejaVu Sans, which the program depends on; the
+// Arabic decimal separator is in DejaVu Sans too.
+const QString checkMark = QStringLiteral("\u2713");
+
+// Whether the box's font draws each character of its text, from whichever face.
+QString charactersNotDrawn(const QLineEdit& box) {
+    const QFontMetrics metrics(box.font());
+    QString missing;
+    for (const uint character : box.text().toUcs4()) {
+        if (!metrics.inFontUcs4(character))
+            missing += QString::number(character, 16) + QLatin1Char(' ');
+    }
+    return missing;
+}
+
+} // namespace
+
+void FormFontTest::boxMadeWithACharacterItsFaceLacksDrawsIt_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("otherFaces");
+
+    QTest::newRow("digits") << "75,5" << false;
+    QTest::newRow("accents and micro") << QStringLiteral("\u00e0\u00b5") << false;
+    QTest::newRow("check mark") << checkMark << true;
+    QTest::newRow("check mark among digits") << QStringLiteral("5\u27130") << true;
+    QTest::newRow("Arabic separator") << QStringLiteral("62\u066B4") << true;
+}
+
+// A box made inside a form, with its text from the start, takes the form's face at once: a
+// character that face lacks is drawn from another face from the first paint, not only once the
+// text is edited.
+void FormFontTest::boxMadeWithACharacterItsFaceLacksDrawsIt() {
+    QFETCH(QString, text);
+    QFETCH(bool, otherFaces);
+
+    QWidget form;
+    const QFont face = forms::toQFont(forms::defaultFormFont);
+    form.setFont(face);
+    const forms::FormTextBox box(text, &form);
+
+    QCOMPARE(box.text(), text);
+    QCOMPARE(charactersNotDrawn(box), QString());
+    QCOMPARE(!(box.font().styleStrategy() & QFont::NoFontMerging), otherFaces);
+    QCOMPARE(box.font().families(), face.families());
+    QCOMPARE(box.font().pixelSize(), face.pixelSize());
+}
+
+void FormFontTest::faceGivenLaterDrawsTheCharactersTheBoxHolds_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("throughTheForm"); // else set on the box itself
+
+    QTest::newRow("check mark, on the box") << checkMark << false;
+    QTest::newRow("check mark, through the form") << checkMark << true;
+    QTest::newRow("Arabic separator, on the box") << QStringLiteral("62\u066B4") << false;
+    QTest::newRow("Arabic separator, through the form") << QStringLiteral("62\u066B4") << true;
+}
+
+// A box that already holds a character is given a face that lacks it: the character stays drawn.
+void FormFontTest::faceGivenLaterDrawsTheCharactersTheBoxHolds() {
+    QFETCH(QString, text);
+    QFETCH(bool, throughTheForm);
+
+    QWidget form;
+    forms::FormTextBox box(text, &form);
+    QCOMPARE(charactersNotDrawn(box), QString());
+
+    const QFont face = forms::toQFont(forms::boldFormFont);
+    if (throughTheForm)
+        form.setFont(face);
+    else
+        box.setFont(face);
+
+    QCOMPARE(box.text(), text);
+    QCOMPARE(charactersNotDrawn(box), QString());
+    QVERIFY(!(box.font().styleStrategy() & QFont::NoFontMerging));
+    QCOMPARE(box.font().families(), face.families());
+    QCOMPARE(box.font().pixelSize(), face.pixelSize());
+    QCOMPARE(box.font().bold(), true);
+}
+
+void FormFontTest::otherFacesKeepTheFontsDrawingOptions_data() {
+    QTest::addColumn<QFont>("face");
+
+    QFont plain = forms::toQFont(forms::defaultFormFont);
+    QTest::newRow("as the forms make it") << plain;
+
+    QFont unsmoothed = plain;
+    unsmoothed.setStyleStrategy(QFont::StyleStrategy(QFont::NoFontMerging | QFont::NoAntialias));
+    QTest::newRow("without antialiasing") << unsmoothed;
+
+    QFont grey = plain;
+    grey.setStyleStrategy(QFont::StyleStrategy(QFont::NoFontMerging | QFont::PreferAntialias |
+                                               QFont::NoSubpixelAntialias));
+    QTest::newRow("grey antialiasing only") << grey;
+
+    QFont outlines = forms::toQFont(forms::boldFormFont);
+    outlines.setStyleStrategy(
+        QFont::StyleStrategy(QFont::NoFontMerging | QFont::PreferOutline | QFont::PreferQuality));
+    outlines.setHintingPreference(QFont::PreferNoHinting);
+    outlines.setItalic(true);
+    outlines.setKerning(false);
+    QTest::newRow("bold italic outlines, unhinted, unkerned") << outlines;
+}
+
+// Taking the other faces for a character changes nothing else of how the box draws its text.
+void FormFontTest::otherFacesKeepTheFontsDrawingOptions() {
+    QFETCH(QFont, face);
+
+    forms::FormTextBox box(QStringLiteral("50"), nullptr);
+    box.setFont(face);
+    QVERIFY(box.font().styleStrategy() & QFont::NoFontMerging);
+    forms::writeText(box, checkMark.toStdString());
+
+    // Qt's default strategy is the same with its flag or without.
+    const auto options = [](const QFont& font) {
+        return int(font.styleStrategy()) & ~int(QFont::NoFontMerging | QFont::PreferDefault);
+    };
+    const QFont after = box.font();
+    QVERIFY(!(after.styleStrategy() & QFont::NoFontMerging));
+    QCOMPARE(options(after), options(face));
+    QCOMPARE(after.hintingPreference(), face.hintingPreference());
+    QCOMPARE(after.kerning(), face.kerning());
+    QCOMPARE(after.families(), face.families());
+    QCOMPARE(after.pixelSize(), face.pixelSize());
+    QCOMPARE(after.weight(), face.weight());
+    QCOMPARE(after.italic(), face.italic());
+    QCOMPARE(charactersNotDrawn(box), QString());
 }
 
 ELLITTICO_UI_TEST_MAIN(FormFontTest)
