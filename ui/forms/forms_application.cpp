@@ -6,6 +6,7 @@
 #include "ui/forms/form_font.h"
 #include "ui/forms/form_message_box.h"
 #include "ui/forms/program_end.h"
+#include "ui/forms/qt_translations.h"
 
 #include <QWidget>
 
@@ -26,6 +27,7 @@ FormsApplication::FormsApplication(int& argc, char** argv) : QApplication(argc, 
         qWarning("cannot load the font %s", qPrintable(file));
     installFontSubstitutes();
     installFormAccessibility();
+    installQtTranslations();
 }
 
 bool FormsApplication::notify(QObject* receiver, QEvent* event) {
