@@ -95,9 +95,6 @@ set(CPACK_NSIS_MUI_ICON ${ELLITTICO_PROGRAM_ICON})
 set(CPACK_NSIS_MUI_UNIICON ${ELLITTICO_PROGRAM_ICON})
 set(CPACK_NSIS_ENABLE_UNINSTALL_BEFORE_INSTALL ON)
 set(CPACK_RESOURCE_FILE_LICENSE ${gpl_text})
-# "Nullsoft Install System" at the foot of every page gives way to the program's name.
-set(CPACK_NSIS_BRANDING_TEXT "${ELLITTICO_PROGRAM_NAME} ${PROJECT_VERSION}")
-set(CPACK_NSIS_BRANDING_TEXT_TRIM_POSITION LEFT)
 
 # The NSIS script's lines below are written as they read, quotes and backslashes included.
 set(CPACK_VERBATIM_VARIABLES ON)
@@ -105,10 +102,13 @@ set(uninstall_key "Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\${CP
 set(vendor_key "Software\\${CPACK_PACKAGE_VENDOR}")
 # The NSIS script's defines: a 64-bit installer for a 64-bit program (it needs no 32-bit layer and
 # writes the 64-bit registry); the installer file's version and description, as the program's;
-# the licence page as information, passed with "Avanti", since the GPL asks for no acceptance.
+# the program's name at the foot of every page, not "Nullsoft Install System" (CPack's own
+# setting for it asks for trimming, which makensis does only on Windows); the licence page as
+# information, passed with "Avanti", since the GPL asks for no acceptance.
 set(version_quad ${PROJECT_VERSION_MAJOR}.${PROJECT_VERSION_MINOR}.${PROJECT_VERSION_PATCH}.0)
 set(CPACK_NSIS_DEFINES "
   Target amd64-unicode
+  BrandingText \"${ELLITTICO_PROGRAM_NAME} ${PROJECT_VERSION}\"
   VIProductVersion ${version_quad}
   VIFileVersion ${version_quad}
   VIAddVersionKey /LANG=1040 ProductName \"${ELLITTICO_PROGRAM_NAME}\"
