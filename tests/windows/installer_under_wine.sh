@@ -2,8 +2,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The installer as a Windows user or an administrator's script runs it, under wine in a prefix of
 # its own: silent with /S, it puts the program and its licences under Program Files, a Start menu
-# entry and an uninstaller registered with Windows; the uninstaller, silent too, takes all of it
-# away again.
+# entry and an uninstaller registered with Windows as its list of installed apps reads it; the
+# uninstaller, silent too, takes all of it away again, registry keys included.
 #   installer_under_wine.sh installer.exe
 # ELLITTICO_WINEPREFIX names the prefix, made anew here; DISPLAY as for wine.
 set -eu
@@ -30,11 +30,24 @@ for file in ellittico.exe LICENSE.txt THIRD_PARTY_NOTICES.txt LEGGIMI.txt Uninst
     licences/GPL-3.0-only.txt licences/qt6-base.copyright licences/fonts-liberation2.copyright; do
     [ -f "$folder/$file" ] || fail "not installed: $file"
 done
+cmp -s "$folder/LICENSE.txt" /usr/share/common-licenses/GPL-3 || fail "LICENSE.txt is not the GNU GPL version 3"
 [ -f "$menu/Calcolo filtri ellittici.lnk" ] || fail "no Start menu entry"
+[ -f "$menu/Disinstalla ellittico.lnk" ] || fail "no Italian uninstall entry: $(ls "$menu")"
+[ ! -e "$menu/Uninstall.lnk" ] || fail "an English uninstall entry"
 strings "$menu/Calcolo filtri ellittici.lnk" | grep -q 'ellittico.exe' || fail "the Start menu entry points elsewhere"
 registered | grep -q 'UninstallString.*Program Files\\ellittico\\Uninstall.exe' ||
     fail "no uninstaller registered: $(registered)"
 registered | grep -q 'DisplayVersion *REG_SZ *[0-9]' || fail "no version registered"
+# Windows' list of installed apps reads these as numbers; the size in kilobytes, near the folder's.
+for flag in NoModify NoRepair; do
+    registered | grep -q "^ *$flag *REG_DWORD *0x1\$" || fail "$flag is not the number 1: $(registered | grep "$flag")"
+done
+size=$(registered | sed -n 's/^ *EstimatedSize *REG_DWORD *0x\([0-9a-f]*\)$/\1/p')
+[ -n "$size" ] || fail "no EstimatedSize as a number"
+size=$((0x$size))
+used=$(du -sk "$folder" | cut -f1)
+[ "$size" -gt $((used * 9 / 10)) ] && [ "$size" -lt $((used * 11 / 10)) ] ||
+    fail "EstimatedSize $size KB, the folder $used KB"
 echo "installed: $(find "$folder" -type f | wc -l) files, Start menu entry, uninstaller registered"
 
 # The uninstaller copies itself away, runs from there and returns at once: it is done when the
@@ -48,5 +61,7 @@ sleep 1
 [ ! -e "$folder" ] || fail "left behind: $(find "$folder" | head -n 5)"
 [ ! -e "$menu" ] || fail "Start menu entry left behind"
 ! "$wine_run" reg query "$key" >/dev/null 2>&1 || fail "uninstaller still registered: $(registered)"
-echo "uninstalled: folder, Start menu entry and registration gone"
+! "$wine_run" reg query 'HKLM\Software\ellittico' >/dev/null 2>&1 ||
+    fail "a registry key left behind: $("$wine_run" reg query 'HKLM\Software\ellittico' /s | tr -d '\r')"
+echo "uninstalled: folder, Start menu entry, registration and the program's key gone"
 echo "PASS"
