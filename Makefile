@@ -89,12 +89,13 @@ test-package: package
 	cmake -DBUILD_DIR=build/release -P tests/packaging/check_release_package.cmake
 
 # The Windows products, cross-built on the static Qt of tools/cross/build_qt.sh (built once into
-# a cache outside the tree): build/windows/ellittico.exe, its zip and its installer.
+# a cache outside the tree): build/windows/ellittico.exe, its zip and its installer, and SHA256SUMS,
+# their checksums to publish beside them.
 windows: windows-deps
 	@tools/cross/with_qt.sh windows -- cmake --preset windows >/dev/null
 	tools/cross/with_qt.sh windows -- cmake --build --preset windows --target ellittico
-	cd build/windows && cpack
-	@ls build/windows/ellittico.exe build/windows/*.zip build/windows/ellittico-*.exe
+	cd build/windows && cpack && sha256sum $$(cat products.txt) >SHA256SUMS
+	@cd build/windows && ls $$(cat products.txt) SHA256SUMS
 
 windows-deps:
 	@tools/ensure_packages.sh windows

@@ -3,6 +3,7 @@
 
 #include "forms/bundled_fonts.h"
 #include "forms/form_icon.h"
+#include "forms/qt_translations.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -24,7 +25,8 @@ std::unique_ptr<FormsApplication> startApplication(int& argc, char** argv,
     std::unique_ptr<FormsApplication> application(new FormsApplication(argc, argv));
     platformStart.reset();
 
-    // Qt's own texts in the user's language are loaded here, before any window or box exists.
+    // Qt's own texts in the program's language, before any window or box exists.
+    installQtTranslations();
 
     if (!start.name.isEmpty())
         QApplication::setApplicationName(start.name);

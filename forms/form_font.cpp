@@ -54,10 +54,14 @@ QFont toQFont(const FormFont& font) {
     QFont result;
     QStringList families;
     const FontSubstitute* entry = findSubstitute(named);
-    // The face the program ships a dependency on, then the named one; the named one's substitutes
-    // cover a system without the first.
-    if (entry)
-        families << QString::fromLatin1(entry->substitutes.front());
+    // The substitutes, then the named face. Each by name: where the named face is installed too
+    // (Windows' Tahoma) Qt would otherwise take it over a substitute it lists under another
+    // family name (the carried condensed face is "DejaVu Sans" on Windows), and Qt's FreeType
+    // engine there draws a bold Tahoma in the regular weight (under wine at least).
+    if (entry) {
+        for (const char* substitute : entry->substitutes)
+            families << QString::fromLatin1(substitute);
+    }
     families << named;
     result.setFamilies(families);
     result.setPixelSize(twipsToPixels(font.sizeTwips));

@@ -20,9 +20,9 @@ namespace forms {
 
 namespace {
 
-// Beside the title: the window icon, three buttons and the margins, each about a line of the
-// title's font wide.
-constexpr int titleBarAllowanceLines = 6;
+// Beside the title: the window icon, three buttons and the margins, about seven lines of the
+// title's font (Windows' caption buttons, in its own Tahoma caption, are wider than a line each).
+constexpr int titleBarAllowanceLines = 7;
 
 void showMessageBox(QWidget* owner, QMessageBox::Icon icon, const QString& title,
                     const QString& text, std::function<void()> afterClosing) {

@@ -489,14 +489,14 @@ int differingPixels(const QImage& a, const QImage& b) {
 } // namespace
 
 // The icon Explorer and the Start menu show for the program file: the window's own pictures at
-// the small sizes, in its 16 colours, and full-colour PNGs at the large ones.
+// the small sizes and antialiased ones at the large, every size a 32-bit PNG.
 TEST(ProgramIconFile, HoldsTheWindowIconAtTheSizesWindowsShows) {
     QFile file(QStringLiteral(ELLITTICO_ASSET_DIR "/program_icon.ico"));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const std::vector<ProgramIconEntry> entries = programIconEntries(file.readAll());
 
     const std::vector<std::pair<int, bool>> expected{
-        {16, false}, {32, false}, {48, true}, {256, true}};
+        {16, true}, {32, true}, {48, true}, {256, true}};
     std::vector<std::pair<int, bool>> found;
     for (const ProgramIconEntry& entry : entries) {
         found.emplace_back(entry.side, entry.png);

@@ -42,4 +42,8 @@ endforeach()
 if(NOT depends MATCHES "libqt6widgets6")
     message(FATAL_ERROR "Depends does not name the Qt Widgets library: '${depends}'")
 endif()
+# Qt's own texts in Italian come from Debian's catalogue, which Qt's library packages do not pull in.
+if(NOT depends MATCHES "(^|, )qt6-translations-l10n(,|$| )")
+    message(FATAL_ERROR "Depends does not name Qt's translations: '${depends}'")
+endif()
 message(STATUS "package ${debs} holds every expected file; Depends: ${depends}")

@@ -5,6 +5,7 @@
 
 #include <QFontDatabase>
 #include <QFontInfo>
+#include <QFontMetrics>
 #include <QImage>
 #include <QLabel>
 #include <QMenuBar>
@@ -87,10 +88,11 @@ void BundledFontsTest::windowFaceIsACarriedOne() {
 
 namespace {
 
-// The dark pixels a face leaves for a text: a bold face must leave clearly more than the regular
-// one, whatever the family resolved to says.
+// The dark pixels a face leaves for a text: a bold face must leave clearly more than a regular
+// one at the same size, whatever the family resolved to says.
 int ink(const QFont& font, const QString& text) {
-    QImage image(200, 40, QImage::Format_RGB32);
+    QImage image(QFontMetrics(font).boundingRect(text).size() + QSize(20, 20),
+                 QImage::Format_RGB32);
     image.fill(Qt::white);
     QPainter painter(&image);
     painter.setFont(font);
@@ -106,28 +108,45 @@ int ink(const QFont& font, const QString& text) {
 
 } // namespace
 
+// Every text the window asks for in bold, against the same text at the same size in the carried
+// regular sans face: the same face drawn regular leaves about a fifth less ink at these sizes.
+// The substitutes are set aside for the regular one, which would otherwise be a carried bold face.
 void BundledFontsTest::boldFaceDrawsBolder_data() {
-    QTest::addColumn<QString>("bold");
-    QTest::addColumn<QString>("regular");
+    QTest::addColumn<QString>("widget");
+    QTest::addColumn<QString>("regularFamily");
 
-    QTest::newRow("bold output beside an output") << "Text2"
-                                                  << "Text4";
-    QTest::newRow("bold label beside a label") << "Label8(0)"
-                                               << "Label9";
+    QTest::newRow("Tahoma banner") << u"Label6"_s << u"Liberation Sans"_s;
+    QTest::newRow("MS Serif title") << u"Label7"_s << u"Liberation Sans"_s;
+    QTest::newRow("first bold output") << u"Text2"_s << u"Liberation Sans"_s;
+    QTest::newRow("second bold output") << u"Text3"_s << u"Liberation Sans"_s;
+    QTest::newRow("bold label") << u"Label8(0)"_s << u"Liberation Sans"_s;
 }
 
 void BundledFontsTest::boldFaceDrawsBolder() {
-    QFETCH(QString, bold);
-    QFETCH(QString, regular);
+    QFETCH(QString, widget);
+    QFETCH(QString, regularFamily);
 
     const auto window = ui::test::openMainWindow();
     QVERIFY(window);
-    const QString text = QStringLiteral("10,437 frequenza");
-    const int boldInk = ink(ui::test::child<QWidget>(*window, bold).font(), text);
-    const int regularInk = ink(ui::test::child<QWidget>(*window, regular).font(), text);
-    QVERIFY2(
-        boldInk * 4 > regularInk * 5,
-        qPrintable(QStringLiteral("%1 dark pixels bold, %2 regular").arg(boldInk).arg(regularInk)));
+    const QFont bold = ui::test::child<QWidget>(*window, widget).font();
+    QVERIFY(bold.bold());
+    const QString text = u"ZORVEQ 10,437 frequenza"_s;
+    const int boldInk = ink(bold, text);
+
+    QFont regular = bold;
+    regular.setFamilies({regularFamily});
+    regular.setBold(false);
+    const QStringList substitutes = QFont::substitutes(regularFamily);
+    QFont::removeSubstitutions(regularFamily);
+    const int regularInk = ink(regular, text);
+    const QString regularFace = QFontInfo(regular).family();
+    QFont::insertSubstitutions(regularFamily, substitutes);
+
+    QVERIFY2(boldInk * 10 > regularInk * 11,
+             qPrintable(u"%1 dark pixels in %2, %3 in %4 regular"_s.arg(boldInk)
+                            .arg(QFontInfo(bold).family())
+                            .arg(regularInk)
+                            .arg(regularFace)));
 }
 
 void BundledFontsTest::platformTextsTakeTheCarriedSansFace_data() {

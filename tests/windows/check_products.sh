@@ -3,14 +3,17 @@
 # The Windows products as a user receives them: a program file that runs on a bare Windows (a
 # stripped GUI program importing only DLLs Windows has, wine's system32 standing in for it),
 # carrying the project's version and its icon at the sizes Explorer shows, and a zip holding it
-# with its licence, notices and read-me.
-#   check_products.sh program.exe archive.zip version wine-system32
+# with its licence, notices and read-me; an installer carrying the same version; and the
+# checksums published beside the three.
+#   check_products.sh program.exe archive.zip version wine-system32 installer.exe SHA256SUMS
 set -eu
 
 program=$1
 archive=$2
 version=$3
 system32=$4
+installer=$5
+sums=$6
 
 fail() {
     echo "FAIL: $*" >&2
@@ -35,19 +38,29 @@ x86_64-w64-mingw32-objdump -h "$program" | grep -q '\.debug' && fail "debug sect
 x86_64-w64-mingw32-objdump -t "$program" | grep -q 'SYMBOL TABLE:' &&
     [ "$(x86_64-w64-mingw32-objdump -t "$program" | grep -c '^\[')" -gt 0 ] && fail "not stripped"
 
-# The version resource's strings are UTF-16.
-resource=$(strings -el "$program")
-for field in FileVersion ProductVersion; do
-    echo "$resource" | grep -A1 -x "$field" | tail -n 1 | grep -qx "$version" || fail "$field is not $version"
+# The version resource's strings are UTF-16: the program's and the installer's alike.
+for file in "$program" "$installer"; do
+    resource=$(strings -el "$file")
+    for field in FileVersion ProductVersion; do
+        echo "$resource" | grep -A1 -x "$field" | tail -n 1 | grep -qx "$version" ||
+            fail "$(basename "$file"): $field is not $version"
+    done
+    echo "$resource" | grep -A1 -x ProductName | tail -n 1 | grep -qx ellittico ||
+        fail "$(basename "$file"): no product name"
+    for field in FileDescription LegalCopyright; do
+        echo "$resource" | grep -A1 -x "$field" | tail -n 1 | grep -q . || fail "$(basename "$file"): no $field"
+    done
 done
-echo "$resource" | grep -A1 -x ProductName | tail -n 1 | grep -qx ellittico || fail "no product name"
-echo "$resource" | grep -A1 -x FileDescription | tail -n 1 | grep -q . || fail "no description"
+echo "version $version in the program and the installer"
 
 icon=$(mktemp --suffix=.ico)
 trap 'rm -f "$icon"' EXIT
 wrestool -x -t 14 "$program" >"$icon" || fail "no icon in the program file"
 sizes=$(identify -format '%w ' "$icon")
 [ "$sizes" = "16 32 48 256 " ] || fail "icon sizes $sizes, not 16 32 48 256"
+# Full colour with alpha at every size, as the large ones are.
+icotool -l "$icon" | grep -v -- '--bit-depth=32 ' | grep . && fail "an icon size of fewer than 32 bits"
+echo "icon at ${sizes}pixels, each 32-bit"
 
 listing=$(unzip -Z1 "$archive")
 top=$(basename "$archive" .zip)
@@ -60,4 +73,32 @@ for file in ellittico.exe LICENSE.txt THIRD_PARTY_NOTICES.txt LEGGIMI.txt licenc
 done
 unzip -p "$archive" "$top/ellittico.exe" | cmp -s - "$program" || fail "the zip holds another program file"
 unzip -p "$archive" "$top/LEGGIMI.txt" | grep -q "qt6-base, versione [0-9]" || fail "the read-me names no Qt source"
+
+# The GPL's full text goes with the program, as the read-me says.
+unzip -p "$archive" "$top/LICENSE.txt" | cmp -s - /usr/share/common-licenses/GPL-3 ||
+    fail "LICENSE.txt is not the GNU GPL version 3"
+unzip -p "$archive" "$top/LEGGIMI.txt" | grep -q 'LICENSE\.txt' || fail "the read-me does not name LICENSE.txt"
+# Every licence text a shipped file names by its place on Debian is beside it.
+for named in $(unzip -p "$archive" "$top/*" -x "$top/ellittico.exe" |
+    grep -a -o '/usr/share/common-licenses/[A-Za-z0-9+_-][A-Za-z0-9+_-]*\(\.[0-9][0-9]*\)*' | sort -u); do
+    name=${named#/usr/share/common-licenses/}
+    unzip -p "$archive" "$top/licences/common-licenses/$name.txt" | cmp -s - "$named" ||
+        fail "$named is named but not beside the program as licences/common-licenses/$name.txt"
+done
+
+# The read-me as Notepad shows it: UTF-8 with CR LF, the accents written as such.
+readme=$(mktemp)
+trap 'rm -f "$icon" "$readme"' EXIT
+unzip -p "$archive" "$top/LEGGIMI.txt" >"$readme"
+iconv -f UTF-8 -t UTF-8 "$readme" >/dev/null || fail "the read-me is not UTF-8"
+[ "$(grep -c . "$readme")" -eq "$(grep -c "$(printf '\r')\$" "$readme")" ] || fail "a line of the read-me does not end with CR LF"
+grep -q 'è' "$readme" || fail "no è in the read-me"
+grep -E -q "(^| )[Ee]' " "$readme" && fail "the read-me writes e' for è"
+echo "LICENSE.txt the GPL's full text, every named licence text beside it, the read-me UTF-8 with CR LF"
+
+# The checksums to publish beside the three products, as a user checks them.
+listed=$(sed 's/^[0-9a-f]\{64\}  //' "$sums" | sort | tr '\n' ' ')
+want=$(printf '%s\n' "$(basename "$program")" "$(basename "$archive")" "$(basename "$installer")" | sort | tr '\n' ' ')
+[ "$listed" = "$want" ] || fail "SHA256SUMS lists $listed, not $want"
+(cd "$(dirname "$sums")" && sha256sum -c --strict "$(basename "$sums")") || fail "a product differs from SHA256SUMS"
 echo "PASS"

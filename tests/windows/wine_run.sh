@@ -15,14 +15,18 @@ top=$(cd "$(dirname "$0")/../.." && pwd)
 prefix=${ELLITTICO_WINEPREFIX:-$top/build/windows/wine${LC_ALL:+-$LC_ALL}}
 mkdir -p "$prefix"
 
-# A font configuration with no font directory: wine's own fonts are all it finds.
-fonts_conf="$prefix/no-host-fonts.conf"
+# A font configuration holding wine's own fonts alone, as a bare Windows has its own: Debian's wine
+# finds them through it (with none, Windows' own dialogs have no font and shrink to nothing).
+wine_fonts=/usr/share/wine/fonts
+[ -f "$wine_fonts/tahoma.ttf" ] || { echo "error: wine's fonts are missing: install fonts-wine" >&2; exit 1; }
+fonts_conf="$prefix/wine-fonts-only.conf"
 if [ ! -f "$fonts_conf" ]; then
-    cat >"$fonts_conf" <<CONF
+    cat >"$fonts_conf.$$" <<CONF
 <?xml version="1.0"?>
 <!DOCTYPE fontconfig SYSTEM "urn:fontconfig:fonts.dtd">
-<fontconfig><cachedir>$prefix/fontconfig-cache</cachedir></fontconfig>
+<fontconfig><dir>$wine_fonts</dir><cachedir>$prefix/fontconfig-cache</cachedir></fontconfig>
 CONF
+    mv "$fonts_conf.$$" "$fonts_conf"
 fi
 
 export WINEPREFIX="$prefix" WINEARCH=win64 FONTCONFIG_FILE="$fonts_conf"

@@ -129,11 +129,12 @@ int main(int argc, char** argv) {
         for (const int size : {16, 32, 48, 64, 128, 256})
             out.write(name + QStringLiteral("-%1.png").arg(size), pngBytes(drawn(size)));
     }
-    // The program file's icon on Windows: the window's own 16-colour pictures at the sizes it shows
-    // them, and full-colour ones where Explorer and the Start menu take a large icon.
+    // The program file's icon on Windows: the window's own pictures at the sizes it shows them, and
+    // antialiased ones where Explorer and the Start menu take a large icon; every size in 32-bit
+    // colour with alpha, so that no size is left to the shell's 16-colour rendering.
     out.write(QStringLiteral("program_icon.ico"),
-              icoBytes({{windowIcon(WindowIcon::Main, 16, true), false},
-                        {windowIcon(WindowIcon::Main, 32, true), false},
+              icoBytes({{windowIcon(WindowIcon::Main, 16, true), true},
+                        {windowIcon(WindowIcon::Main, 32, true), true},
                         {windowIcon(WindowIcon::Main, 48, false), true},
                         {windowIcon(WindowIcon::Main, 256, false), true}}));
     // The macOS bundle's icon: icp4 to ic08 are 16 to 256 pixels, ic11 to ic13 the 2x of 16, 32
