@@ -25,8 +25,11 @@ std::unique_ptr<FormsApplication> startApplication(int& argc, char** argv,
     std::unique_ptr<FormsApplication> application(new FormsApplication(argc, argv));
     platformStart.reset();
 
-    // Qt's own texts in the program's language, before any window or box exists.
-    installQtTranslations();
+    // Qt's own texts in the program's language, before any window or box exists. Without its
+    // catalogue Qt speaks the locale's language; the program goes on.
+    if (!start.qtLanguage.isEmpty() && !installQtTranslations(start.qtLanguage))
+        qWarning("Qt's texts in %s not found: Qt's own texts follow the locale",
+                 qPrintable(start.qtLanguage));
 
     if (!start.name.isEmpty())
         QApplication::setApplicationName(start.name);

@@ -13,8 +13,8 @@ namespace forms {
 
 // What the program tells the forms layer of itself to start: its name and version, the name of
 // its desktop entry, the title its failure boxes carry, its icon, what those boxes say, the
-// prefix of its cache keys and the line it stops with where it reaches no display server. Empty
-// texts are left unset.
+// prefix of its cache keys, the language of Qt's own texts and the line it stops with where it
+// reaches no display server. Empty texts are left unset.
 struct ApplicationStart {
     QString name{};
     QString version{};
@@ -24,6 +24,8 @@ struct ApplicationStart {
     FailureTexts failureTexts{};
     // What the keys of the forms' entries in Qt's shared caches begin with.
     QString cachePrefix{};
+    // The language of Qt's own texts whatever the user's locale (its catalogue qtbase_<language>).
+    QString qtLanguage{};
     QString (*noDisplayLine)(const QString& program,
                              const QList<DisplaySetting>& settings) = nullptr;
     // The platform the windows are shown on whatever the user says, for tests and tools; null

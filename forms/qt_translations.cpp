@@ -3,27 +3,19 @@
 
 #include <QCoreApplication>
 #include <QLibraryInfo>
-#include <QString>
 #include <QTranslator>
 
 #include <array>
 
 namespace forms {
 
-namespace {
-
-constexpr char catalogue[] = "qtbase_it";
-// Where the build carries the catalogue (qt_translations.cmake).
-constexpr char carriedFolder[] = ":/qt_translations";
-
-} // namespace
-
-bool installQtTranslations() {
+bool installQtTranslations(const QString& language) {
     auto* translator = new QTranslator(QCoreApplication::instance());
-    const std::array folders{QString::fromLatin1(carriedFolder),
+    const QString catalogue = QLatin1String("qtbase_") + language;
+    const std::array folders{QStringLiteral(":/qt_translations"),
                              QLibraryInfo::path(QLibraryInfo::TranslationsPath)};
     for (const QString& folder : folders) {
-        if (translator->load(QString::fromLatin1(catalogue), folder))
+        if (translator->load(catalogue, folder))
             return QCoreApplication::installTranslator(translator);
     }
     delete translator;

@@ -17,6 +17,7 @@ forms::ApplicationStart programStart() {
             .iconResource = QString::fromLatin1(form1::settings().icon),
             .failureTexts = unhandledFailureTexts(),
             .cachePrefix = QString::fromLatin1(programName),
+            .qtLanguage = QString::fromLatin1(programLanguage),
             .noDisplayLine = &noDisplayText};
 }
 
