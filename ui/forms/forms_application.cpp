@@ -5,6 +5,7 @@
 #include "ui/forms/form_accessibility.h"
 #include "ui/forms/form_font.h"
 #include "ui/forms/form_message_box.h"
+#include "ui/forms/menu_bar_keys.h"
 #include "ui/forms/program_end.h"
 
 #include <QWidget>
@@ -26,6 +27,7 @@ FormsApplication::FormsApplication(int& argc, char** argv) : QApplication(argc, 
         qWarning("cannot load the font %s", qPrintable(file));
     installFontSubstitutes();
     installFormAccessibility();
+    installMenuBarKeys();
 }
 
 bool FormsApplication::notify(QObject* receiver, QEvent* event) {
