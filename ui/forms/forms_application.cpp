@@ -2,6 +2,9 @@
 #include "ui/forms/forms_application.h"
 
 #include "ui/forms/bundled_fonts.h"
+#if defined(Q_OS_WASM)
+#include "ui/forms/browser_page.h"
+#endif
 #include "ui/forms/form_accessibility.h"
 #include "ui/forms/form_font.h"
 #include "ui/forms/form_message_box.h"
@@ -28,6 +31,9 @@ FormsApplication::FormsApplication(int& argc, char** argv) : QApplication(argc, 
     installFontSubstitutes();
     installFormAccessibility();
     installMenuBarKeys();
+#if defined(Q_OS_WASM)
+    installBrowserPage();
+#endif
 }
 
 bool FormsApplication::notify(QObject* receiver, QEvent* event) {
