@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QWindow>
 
 #include <memory>
 
@@ -23,6 +24,42 @@ QString activeItem(const QMenuBar& bar) {
 void tapAlt(QWidget* target) {
     QTest::keyPress(target, Qt::Key_Alt, Qt::AltModifier);
     QTest::keyRelease(target, Qt::Key_Alt, Qt::NoModifier);
+}
+
+// The same, as a browser reports it to Qt: Alt's own press with Alt already held, its release
+// with Alt let go.
+void tapAltAsABrowser(QWidget* target) {
+    QWindow* window = target->window()->windowHandle();
+    QTest::simulateEvent(window, true, Qt::Key_Alt, Qt::AltModifier, QString(), false);
+    QTest::simulateEvent(window, false, Qt::Key_Alt, Qt::NoModifier, QString(), false);
+}
+
+enum class ToBar { alt, altAsABrowser, f10 };
+
+void goToBar(ToBar how, QWidget* from) {
+    switch (how) {
+    case ToBar::alt:
+        tapAlt(from);
+        break;
+    case ToBar::altAsABrowser:
+        tapAltAsABrowser(from);
+        break;
+    case ToBar::f10:
+        QTest::keyClick(from, Qt::Key_F10);
+        break;
+    }
+}
+
+// How many of the bar's pixels under an item are the palette's highlight.
+int highlighted(QMenuBar& bar, QAction& item) {
+    const QImage picture = bar.grab(bar.actionGeometry(&item)).toImage();
+    const QRgb highlight = bar.palette().color(QPalette::Highlight).rgb();
+    int count = 0;
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x)
+            count += (picture.pixel(x, y) & 0xffffff) == (highlight & 0xffffff) ? 1 : 0;
+    }
+    return count;
 }
 
 } // namespace
@@ -97,28 +134,30 @@ void MenuBarKeysTest::otherKeysStillType() {
 }
 
 void MenuBarKeysTest::altOrF10TakesTheKeyboardToTheBar_data() {
-    QTest::addColumn<bool>("f10");
-    QTest::newRow("Alt") << false;
-    QTest::newRow("F10") << true;
+    QTest::addColumn<ToBar>("how");
+    QTest::newRow("Alt") << ToBar::alt;
+    QTest::newRow("Alt as a browser reports it") << ToBar::altAsABrowser;
+    QTest::newRow("F10") << ToBar::f10;
 }
 
 void MenuBarKeysTest::altOrF10TakesTheKeyboardToTheBar() {
-    QFETCH(bool, f10);
+    QFETCH(ToBar, how);
     QLineEdit& cutoff = ui::test::box(*m_window, u"Text1"_s);
     cutoff.setFocus();
     QTRY_VERIFY(cutoff.hasFocus());
     QMenuBar& bar = menuBarOf(*m_window);
-    const auto toBar = [&](QWidget* from) {
-        if (f10)
-            QTest::keyClick(from, Qt::Key_F10);
-        else
-            tapAlt(from);
-    };
+    QAction& file = ui::test::menuItem(*m_window, "file");
+    QCOMPARE(highlighted(bar, file), 0);
+    const auto toBar = [&](QWidget* from) { goToBar(how, from); };
 
     toBar(&cutoff);
     QVERIFY(bar.hasFocus());
     QCOMPARE(activeItem(bar), u"file"_s);
-    QVERIFY(!ui::test::menuItem(*m_window, "file").menu()->isVisible()); // reached, not opened
+    QVERIFY(!file.menu()->isVisible()); // reached, not opened
+    // Shown as reached: most of the item in the highlight colour.
+    const QSize itemSize = bar.actionGeometry(&file).size();
+    QVERIFY2(highlighted(bar, file) > itemSize.width() * itemSize.height() / 2,
+             qPrintable(QString::number(highlighted(bar, file))));
     QTest::keyClick(&bar, Qt::Key_Right);
     QCOMPARE(activeItem(bar), u"info"_s);
     QTest::keyClick(&bar, Qt::Key_Right);
@@ -169,6 +208,7 @@ void MenuBarKeysTest::enterOnACommandRunsIt() {
     QVERIFY(ui::test::chartWindow());
     QVERIFY(ui::test::chartWindow()->isVisible());
 }
+
 
 ELLITTICO_UI_TEST_MAIN(MenuBarKeysTest)
 #include "menu_bar_keys_test.moc"

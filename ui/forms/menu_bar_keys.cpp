@@ -5,6 +5,8 @@
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QPointer>
+#include <QProxyStyle>
+#include <QStyleOptionMenuItem>
 #include <QWidget>
 
 namespace ui::forms {
@@ -35,10 +37,15 @@ protected:
     bool eventFilter(QObject* receiver, QEvent* event) override {
         // Key events reach the window system's window first, then the focus widget: only the
         // second is acted on, once.
-        if (event->type() != QEvent::KeyPress || !receiver->isWidgetType())
+        if (!receiver->isWidgetType())
+            return false;
+        if (event->type() == QEvent::ShortcutOverride)
+            normaliseAlt(static_cast<QKeyEvent&>(*event));
+        if (event->type() != QEvent::KeyPress)
             return false;
         auto& widget = static_cast<QWidget&>(*receiver);
-        const auto& key = static_cast<const QKeyEvent&>(*event);
+        auto& key = static_cast<QKeyEvent&>(*event);
+        normaliseAlt(key);
         if (altAlone(key.modifiers()) && typesText(key))
             return true;
         if (key.key() == Qt::Key_F10 && (key.modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier)
@@ -47,6 +54,13 @@ protected:
     }
 
 private:
+    // A browser reports Alt's own press with Alt already held, where the desktops report the
+    // modifiers from before it: told as the desktops tell it, Qt's menu bar takes it.
+    static void normaliseAlt(QKeyEvent& key) {
+        if (key.key() == Qt::Key_Alt && key.modifiers() == Qt::NoModifier)
+            key.setModifiers(Qt::NoModifier);
+    }
+
     // Qt's menu bar already takes the keyboard on Alt pressed and released alone, and gives it
     // back the same way: F10 is told to it as that Alt.
     static bool toggleMenuBar(QWidget& focus) {
@@ -65,10 +79,29 @@ private:
     }
 };
 
+// The item the keyboard is on shows as Windows shows it, highlighted as if it were open: the
+// style draws nothing for an item reached by the keyboard alone.
+class MenuBarKeysStyle final : public QProxyStyle {
+public:
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override {
+        const auto* item = qstyleoption_cast<const QStyleOptionMenuItem*>(option);
+        if (element == CE_MenuBarItem && item && (item->state & State_Selected) && widget &&
+            widget->hasFocus()) {
+            QStyleOptionMenuItem reached(*item);
+            reached.state |= State_Sunken;
+            QProxyStyle::drawControl(element, &reached, painter, widget);
+            return;
+        }
+        QProxyStyle::drawControl(element, option, painter, widget);
+    }
+};
+
 } // namespace
 
 void installMenuBarKeys() {
     qApp->installEventFilter(new MenuBarKeys(qApp));
+    QApplication::setStyle(new MenuBarKeysStyle);
 }
 
 } // namespace ui::forms
