@@ -3,6 +3,7 @@
 
 #include "ui/forms/bundled_fonts.h"
 #if defined(Q_OS_WASM)
+#include "ui/forms/browser_accessibility.h"
 #include "ui/forms/browser_page.h"
 #endif
 #include "ui/forms/form_accessibility.h"
@@ -33,6 +34,7 @@ FormsApplication::FormsApplication(int& argc, char** argv) : QApplication(argc, 
     installMenuBarKeys();
 #if defined(Q_OS_WASM)
     installBrowserPage();
+    installBrowserAccessibility();
 #endif
 }
 
