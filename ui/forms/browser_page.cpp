@@ -5,9 +5,6 @@
 
 #include <QApplication>
 #include <QEvent>
-#include <QFocusEvent>
-#include <QInputMethod>
-#include <QLineEdit>
 #include <QWidget>
 #include <QWindow>
 
@@ -63,8 +60,6 @@ protected:
             // The platform raises the window it activates or that is pressed, before the event.
             if (auto* window = qobject_cast<QWindow*>(receiver); window && fillsThePage(*window))
                 window->lower();
-            if (event->type() == QEvent::FocusIn)
-                askForTheKeyboard(*receiver, static_cast<const QFocusEvent&>(*event));
             break;
         case QEvent::Show:
             if (receiver->isWidgetType() && static_cast<QWidget*>(receiver)->isWindow() &&
@@ -75,14 +70,6 @@ protected:
             break;
         }
         return false;
-    }
-
-private:
-    // Qt asks for it only at a second tap on a box that has the keyboard already.
-    static void askForTheKeyboard(QObject& receiver, const QFocusEvent& focus) {
-        if (focus.reason() == Qt::MouseFocusReason && qobject_cast<QLineEdit*>(&receiver) &&
-            !static_cast<QLineEdit&>(receiver).isReadOnly())
-            QGuiApplication::inputMethod()->show();
     }
 };
 

@@ -8,8 +8,7 @@ namespace ui::forms {
 // - the window that fills the page stays below the others, which would otherwise be lost behind
 //   it at its first click, as a desktop keeps its windows over its background;
 // - the page is told the area the windows take, each time one is shown, so that it can scale the
-//   page down as a whole to fit a small screen;
-// - a text box that a tap gives the keyboard asks for the phone's own keyboard.
+//   page down as a whole to fit a small screen.
 // Installed once by the application object; nothing of it is built for the desktops.
 void installBrowserPage();
 
