@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The web build in the machine's Chromium, driven by playwright-core: the page, Form1 beside the
 // Linux rendering of the same fonts, typing and the Tab order, "Calcola" in Italian and in
-// English, an error box and the program going on, Info, the chart window opening, moving and
-// closing, and "Chiudi".
+// English, an error box and the program going on, Info, the chart window opening, moving, staying
+// in sight, maximised and restored, and closing, the keys to the menu bar, "Chiudi"; the
+// accessibility tree; phones with touch; the page without JavaScript.
 //   node tests/web/browser_test.mjs SITE_DIR REFERENCE_DIR [SCREENSHOT_DIR]
 // REFERENCE_DIR holds the offscreen renderings of tools/screenshot, one folder per case (see
 // tools/web/test_web.sh). Prints a line per check and the figures; fails on the first miss.
