@@ -209,6 +209,5 @@ void MenuBarKeysTest::enterOnACommandRunsIt() {
     QVERIFY(ui::test::chartWindow()->isVisible());
 }
 
-
 ELLITTICO_UI_TEST_MAIN(MenuBarKeysTest)
 #include "menu_bar_keys_test.moc"
