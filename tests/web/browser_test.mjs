@@ -620,6 +620,35 @@ for (const size of [{ width: 390, height: 844 }, { width: 320, height: 568 }, { 
     await context.close();
 }
 
+// ---- Kept after the first visit: a reload with no network starts the program; and Chromium
+// finds the site installable as an app.
+{
+    const context = await browser.newContext({ viewport, locale: 'it-IT' });
+    const visit = await context.newPage();
+    await visit.goto(`${origin}/`);
+    await visit.waitForFunction(() => document.body.dataset.state === 'running', null, { timeout: 60000 });
+    await visit.evaluate(() => navigator.serviceWorker.ready);
+    const session = await context.newCDPSession(visit);
+    // A test's context is a private window, where Chromium installs nothing: that alone is left.
+    const { installabilityErrors } = await session.send('Page.getInstallabilityErrors');
+    const errorsBesidesPrivacy = installabilityErrors.filter((e) => e.errorId !== 'in-incognito');
+    const manifest = await visit.evaluate(async () =>
+        (await fetch(document.querySelector('link[rel=manifest]').href)).json());
+    check(errorsBesidesPrivacy.length === 0 && manifest.display === 'standalone' &&
+        manifest.name === 'Calcolo filtri a funzione ellittica',
+    `Chromium finds it installable (${installabilityErrors.map((e) => e.errorId).join(', ')}): ` +
+        `"${manifest.name}", ${manifest.display}`);
+    await context.setOffline(true);
+    await visit.reload();
+    await visit.waitForFunction(() => document.body.dataset.state === 'running', null, { timeout: 60000 });
+    const started = Date.now();
+    while (!showsForm1(decodePng(await visit.screenshot())) && Date.now() - started < 20000)
+        await visit.waitForTimeout(50);
+    await shot(visit, 'offline');
+    check(showsForm1(decodePng(await visit.screenshot())), 'with the network gone, a reload starts the program all the same');
+    await context.close();
+}
+
 await browser.close();
 server.close();
 console.log(`first frame ${it.firstFrame} ms (it-IT), ${en.firstFrame} ms (en-US) after the page was asked for`);

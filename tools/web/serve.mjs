@@ -14,6 +14,7 @@ const mediaTypes = {
     '.svg': 'image/svg+xml',
     '.ico': 'image/vnd.microsoft.icon',
     '.css': 'text/css; charset=utf-8',
+    '.webmanifest': 'application/manifest+json',
 };
 
 async function isFile(path) {
