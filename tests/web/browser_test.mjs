@@ -627,7 +627,9 @@ for (const size of [{ width: 390, height: 844 }, { width: 320, height: 568 }, { 
     const visit = await context.newPage();
     await visit.goto(`${origin}/`);
     await visit.waitForFunction(() => document.body.dataset.state === 'running', null, { timeout: 60000 });
-    await visit.evaluate(() => navigator.serviceWorker.ready);
+    const kept = await visit.evaluate(() => Promise.race([navigator.serviceWorker.ready.then(() => true),
+        new Promise((done) => setTimeout(() => done(false), 15000))]));
+    check(kept, 'a service worker keeps the site');
     const session = await context.newCDPSession(visit);
     // A test's context is a private window, where Chromium installs nothing: that alone is left.
     const { installabilityErrors } = await session.send('Page.getInstallabilityErrors');
