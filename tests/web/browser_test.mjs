@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The web build in the machine's Chromium, driven by playwright-core: the page, Form1 beside the
 // Linux rendering of the same fonts, typing and the Tab order, "Calcola" in Italian and in
-// English, an error box and the program going on, Info, the chart window opening, moving, staying
+// English, a text box's menu in Italian, an error box and the program going on, Info, the chart window opening, moving, staying
 // in sight, maximised and restored, and closing, the keys to the menu bar, "Chiudi"; the
 // accessibility tree; phones with touch; the page without JavaScript.
 //   node tests/web/browser_test.mjs SITE_DIR REFERENCE_DIR [SCREENSHOT_DIR]
@@ -443,6 +443,26 @@ await calcola(en.page);
 texts = await readOutputs(en.page);
 await shot(en.page, 'calcola-en');
 check(same(texts, defaultResults), `"Calcola" in en-US writes ${texts.join(' ')}`);
+// A text box's own menu is Qt's, in Italian whatever the browser's language: its items as
+// Chromium's accessibility tree reads them from the page's mirror, without the shortcut beside.
+{
+    const session = await en.context.newCDPSession(en.page);
+    const menus = async () => {
+        const { nodes } = await session.send('Accessibility.getFullAXTree');
+        const menu = nodes.find((n) => !n.ignored && n.role?.value === 'menu');
+        return menu ? nodes.filter((n) => menu.childIds.includes(n.nodeId))
+            .map((n) => (n.name?.value ?? '').replace(/\s+Ctrl\+\S+$/, '')) : null;
+    };
+    await en.page.mouse.click(boxes.Text1[0], clientTop + boxes.Text1[1], { button: 'right' });
+    await settle(en.page);
+    const items = await menus();
+    await shot(en.page, 'context-menu-en');
+    check(same(items, ['Annulla', 'Rifai', 'Taglia', 'Copia', 'Incolla', 'Elimina', 'Seleziona tutto']),
+        `a text box's menu is Italian in en-US: ${items?.join(', ')}`);
+    await en.page.keyboard.press('Escape');
+    await settle(en.page);
+    check(await menus() === null, 'and Escape closes it');
+}
 check(en.errors.length === 0, 'no page error');
 await en.context.close();
 
