@@ -38,11 +38,14 @@ wasm)
     ;;
 esac
 
+# A target's fixes to Qt's source, where it has any, key its cache too; a target without them
+# keeps the key it had before there were fixes.
 fixes="$here/qt_${target}_fixes.sh"
 [ -f "$fixes" ] || fixes=
-key=$(printf '%s\n' "$version" "$compiler_id" "$platform_args" "$(cat "$options_file")" "$(cat "$toolchain")" \
-    "$(if [ -n "$fixes" ]; then cat "$fixes"; fi)" |
-    sha256sum | cut -c1-16)
+key=$({
+    printf '%s\n' "$version" "$compiler_id" "$platform_args" "$(cat "$options_file")" "$(cat "$toolchain")"
+    if [ -n "$fixes" ]; then cat "$fixes"; fi
+} | sha256sum | cut -c1-16)
 prefix="$cache/qt-$target-$key"
 src="$cache/src/qt6-base-$version"
 
