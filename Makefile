@@ -107,7 +107,7 @@ test-windows: windows
 
 # The program in a browser: Qt for WebAssembly built once into the cache (tools/cross/build_qt.sh),
 # the program on it with Debian's emscripten, and the site in build/web/site/: index.html, the
-# program, Qt's loader, the icon and gzip copies.
+# program, Qt's loader, the icon, the service worker, the manifest and gzip copies.
 deps-web:
 	@tools/ensure_packages.sh web
 

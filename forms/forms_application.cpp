@@ -2,9 +2,14 @@
 #include "forms/forms_application.h"
 
 #include "forms/bundled_fonts.h"
+#if defined(Q_OS_WASM)
+#include "forms/browser_accessibility.h"
+#include "forms/browser_page.h"
+#endif
 #include "forms/form_accessibility.h"
 #include "forms/form_font.h"
 #include "forms/form_message_box.h"
+#include "forms/menu_bar_keys.h"
 #include "forms/program_end.h"
 
 #include <QWidget>
@@ -22,6 +27,11 @@ FormsApplication::FormsApplication(int& argc, char** argv) : QApplication(argc, 
         qWarning("cannot load the font %s", qPrintable(file));
     installFontSubstitutes();
     installFormAccessibility();
+    installMenuBarKeys();
+#if defined(Q_OS_WASM)
+    installBrowserPage();
+    installBrowserAccessibility();
+#endif
 }
 
 bool FormsApplication::notify(QObject* receiver, QEvent* event) {

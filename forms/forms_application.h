@@ -19,10 +19,11 @@ struct FailureTexts {
 };
 
 // The application object of the forms layer, made by startApplication (application_start.h)
-// alone. It installs the faces the program carries, the font substitutes and what the screen
-// reader is offered of the forms, and turns an exception that escapes any handler into the
-// unhandled-failure report (an error box, then the end of the program) instead of a crash. The
-// program ends when its last window closes, whichever that is (Qt's own rule).
+// alone. It installs the faces the program carries, the font substitutes, what the screen reader
+// is offered of the forms and the keyboard's way to the menu bar (menu_bar_keys.h), and turns an
+// exception that escapes any handler into the unhandled-failure report (an error box, then the
+// end of the program) instead of a crash. The program ends when its last window closes,
+// whichever that is (Qt's own rule).
 class FormsApplication final : public QApplication {
 public:
     bool notify(QObject* receiver, QEvent* event) override;

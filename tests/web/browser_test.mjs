@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The web build in the machine's Chromium, driven by playwright-core: the page, Form1 beside the
 // Linux rendering of the same fonts, typing and the Tab order, "Calcola" in Italian and in
-// English, an error box and the program going on, Info, the chart window opening, moving and
-// closing, and "Chiudi".
+// English, a text box's menu in Italian, an error box and the program going on, Info, the chart window opening, moving, staying
+// in sight, maximised and restored, and closing, the keys to the menu bar, "Chiudi"; the
+// accessibility tree; phones with touch; the page without JavaScript.
 //   node tests/web/browser_test.mjs SITE_DIR REFERENCE_DIR [SCREENSHOT_DIR]
 // REFERENCE_DIR holds the offscreen renderings of tools/screenshot, one folder per case (see
 // tests/web/test_web.sh). Prints a line per check and the figures; fails on the first miss.
@@ -63,6 +64,16 @@ function check(condition, what) {
         process.exit(1);
     }
     console.log(`ok   ${what}`);
+}
+
+// A rectangle of a picture as a picture of its own.
+function decodeRegion(picture, x0, y0, width, height) {
+    const rgba = new Uint8Array(width * height * 4);
+    for (let y = 0; y < height; ++y) {
+        const from = ((y0 + y) * picture.width + x0) * 4;
+        rgba.set(picture.rgba.subarray(from, from + width * 4), y * width * 4);
+    }
+    return { width, height, rgba };
 }
 
 const reference = (name, file = 'form1.png') => decodePng(readFileSync(join(referenceDir, name, file)));
@@ -307,6 +318,110 @@ await page.mouse.click(150, clientTop / 2);
 await settle(page);
 check(chartMatch(await shot(page, 'chart-again'), ...chartAt) < 0.02, 'opened again, it is back at its stored place');
 
+// Form1 fills the page, yet a click on it leaves the chart in sight; the menu makes it the
+// active window again, its title bar lit.
+const titleLit = (picture, [x, y]) => {
+    const i = ((y - 10) * picture.width + x + 100) * 4;
+    return picture.rgba[i + 2] > picture.rgba[i] + 40;
+};
+await click(page, boxes.Text1);
+await settle(page);
+withChart = await shot(page, 'chart-behind');
+check(chartMatch(withChart, ...chartAt) < 0.02 && !titleLit(withChart, chartAt),
+    'a click on Form1 leaves the chart window in sight, no longer active');
+await page.keyboard.press('End');
+await page.keyboard.type('1');
+check(await readBox(page, 'Text1') === '501', 'and Form1 has the keyboard');
+await retype(page, 'Text1', '50');
+await page.mouse.click(150, clientTop / 2);
+await settle(page);
+withChart = await shot(page, 'chart-front');
+check(chartMatch(withChart, ...chartAt) < 0.02 && titleLit(withChart, chartAt),
+    '"Costruire bobine" makes it the active window again');
+
+// Maximised, over the whole page, and restored by the button that takes the place of
+// "maximise" on its title bar.
+const buttonsY = chartAt[1] - 10;
+const maximise = [chartAt[0] + chart.width - 8 - 17, buttonsY];
+await page.mouse.click(...maximise);
+await settle(page);
+const maximised = await shot(page, 'chart-maximised');
+let maximisedAt = null;
+for (let dy = 0; dy <= 40 && !maximisedAt; ++dy) {
+    for (let dx = 0; dx <= 8 && !maximisedAt; ++dx) {
+        if (chartMatch(maximised, dx, dy) < 0.02)
+            maximisedAt = [dx, dy];
+    }
+}
+check(maximisedAt !== null && chartMatch(maximised, ...chartAt) > 0.2,
+    `its maximise button puts it over the whole page (${maximisedAt})`);
+const restore = [viewport.width - 10 - 17, maximisedAt[1] - 10];
+// The restore button is drawn: dark pixels of its picture on the lit title bar.
+let dark = 0;
+for (let y = restore[1] - 4; y <= restore[1] + 4; ++y) {
+    for (let x = restore[0] - 4; x <= restore[0] + 4; ++x)
+        dark += maximised.rgba[(y * maximised.width + x) * 4] < 80 ? 1 : 0;
+}
+check(dark >= 8, `the maximised title bar shows a restore button (${dark} dark pixels)`);
+await page.mouse.click(...restore);
+await settle(page);
+check(chartMatch(await shot(page, 'chart-restored'), ...chartAt) < 0.02,
+    'which puts it back where it was, at its size');
+
+// The keyboard: Alt with a letter types nothing; Alt or F10 takes it to the menu bar, the
+// arrows move along it, Down opens "File", Escape goes back to the box.
+await click(page, boxes.Text1);
+await page.keyboard.press('End');
+for (const letter of ['f', 'i', 'c'])
+    await page.keyboard.press(`Alt+${letter}`);
+await settle(page);
+check(await readBox(page, 'Text1') === '50', 'Alt+F, Alt+I, Alt+C type nothing into the box');
+const menuBar = (picture) => decodeRegion(picture, 0, 0, 260, clientTop);
+const atBoxShot = await shot(page, 'keys-box');
+const atBox = menuBar(atBoxShot);
+const lit = (picture, x) => {
+    // Of the bar's pixels around an item's caption, how many are the highlight's (blue) colour.
+    let count = 0;
+    for (let y = 2; y < clientTop - 2; ++y) {
+        for (let dx = -3; dx <= 3; ++dx) {
+            const i = (y * picture.width + x + dx) * 4;
+            count += picture.rgba[i + 2] > picture.rgba[i] + 60 ? 1 : 0;
+        }
+    }
+    return count;
+};
+check(lit(atBox, 20) === 0 && lit(atBox, 63) === 0, 'the menu bar shows no item reached');
+for (const [key, name] of [['Alt', 'Alt'], ['F10', 'F10']]) {
+    await page.keyboard.press(key);
+    await settle(page);
+    const reached = menuBar(await shot(page, `keys-${name}`));
+    check(lit(reached, 20) > 20 && lit(reached, 63) === 0, `${name} takes the keyboard to "File" on the menu bar`);
+    await page.keyboard.press('ArrowRight');
+    await settle(page);
+    const moved = menuBar(await shot(page, `keys-${name}-right`));
+    check(lit(moved, 20) === 0 && lit(moved, 63) > 20, 'the right arrow goes on to "Info"');
+    await page.keyboard.press('Escape');
+    await settle(page);
+    check(lit(menuBar(await shot(page, `keys-${name}-escape`)), 63) === 0, 'Escape leaves the bar');
+    await page.keyboard.press('End');
+    await page.keyboard.type('2');
+    check(await readBox(page, 'Text1') === '502', 'and gives the keyboard back to the box');
+    await retype(page, 'Text1', '50');
+}
+await page.keyboard.press('F10');
+await page.keyboard.press('ArrowDown');
+await settle(page);
+const opened = await shot(page, 'keys-file-open');
+check(differingFraction(opened, 0, clientTop, atBoxShot, 0, clientTop, 80, 30) > 0.05,
+    'Down opens "File" with its "Chiudi"');
+await page.keyboard.press('Escape');
+await page.keyboard.press('Escape');
+await settle(page);
+await page.keyboard.press('End');
+await page.keyboard.type('3');
+check(await readBox(page, 'Text1') === '503', 'and Escape twice goes back to the box');
+await retype(page, 'Text1', '50');
+
 // "Chiudi", with the chart window open: the page says that the program has ended and offers
 // to start it again.
 await page.mouse.click(22, clientTop / 2);
@@ -328,8 +443,233 @@ await calcola(en.page);
 texts = await readOutputs(en.page);
 await shot(en.page, 'calcola-en');
 check(same(texts, defaultResults), `"Calcola" in en-US writes ${texts.join(' ')}`);
+// A text box's own menu is Qt's, in Italian whatever the browser's language: its items as
+// Chromium's accessibility tree reads them from the page's mirror, without the shortcut beside.
+{
+    const session = await en.context.newCDPSession(en.page);
+    const menus = async () => {
+        const { nodes } = await session.send('Accessibility.getFullAXTree');
+        const menu = nodes.find((n) => !n.ignored && n.role?.value === 'menu');
+        return menu ? nodes.filter((n) => menu.childIds.includes(n.nodeId))
+            .map((n) => (n.name?.value ?? '').replace(/\s+Ctrl\+\S+$/, '')) : null;
+    };
+    await en.page.mouse.click(boxes.Text1[0], clientTop + boxes.Text1[1], { button: 'right' });
+    await settle(en.page);
+    const items = await menus();
+    await shot(en.page, 'context-menu-en');
+    check(same(items, ['Annulla', 'Rifai', 'Taglia', 'Copia', 'Incolla', 'Elimina', 'Seleziona tutto']),
+        `a text box's menu is Italian in en-US: ${items?.join(', ')}`);
+    await en.page.keyboard.press('Escape');
+    await settle(en.page);
+    check(await menus() === null, 'and Escape closes it');
+}
 check(en.errors.length === 0, 'no page error');
 await en.context.close();
+
+// ---- A screen reader's view, through Chromium's accessibility tree: every control of both
+// windows and of a message box with its role, Italian name and value, and "Calcola" pressed there.
+{
+    const { context, page: reader, errors } = await open('it-IT');
+    await settle(reader);
+    const session = await context.newCDPSession(reader);
+    const tree = async () => {
+        const { nodes } = await session.send('Accessibility.getFullAXTree');
+        return nodes.filter((n) => !n.ignored && n.role).map((n) => ({
+            role: n.role.value, name: n.name?.value ?? '', value: n.value?.value ?? '',
+            description: n.description?.value ?? '', dom: n.backendDOMNodeId,
+        }));
+    };
+    const onElement = async (node, body, ...args) => {
+        const { object } = await session.send('DOM.resolveNode', { backendNodeId: node.dom });
+        await session.send('Runtime.callFunctionOn', {
+            objectId: object.objectId, functionDeclaration: body,
+            arguments: args.map((value) => ({ value })),
+        });
+        await settle(reader);
+    };
+    const press = (node) => onElement(node, 'function () { this.click(); }');
+    const type = (node, text) => onElement(node,
+        'function (text) { this.focus(); this.value = text; this.dispatchEvent(new Event("input")); }', text);
+    const find = (nodes, role, name) => nodes.find((n) => n.role === role && n.name === name);
+    const inputs = ['Frequenza di taglio in MHz', 'Impedenza in ohm'];
+
+    let nodes = await tree();
+    const textboxes = nodes.filter((n) => n.role === 'textbox');
+    const named = (role) => nodes.filter((n) => n.role === role).map((n) => n.name);
+    check(find(nodes, 'region', 'Calcolo filtri a funzione ellittica') !== undefined &&
+        textboxes.length === 12 && textboxes.every((n) => n.name.length > 0),
+    `Form1 and its twelve text boxes, each named: ${textboxes.map((n) => `"${n.name}" ${n.value}`).join(', ')}`);
+    check(find(nodes, 'textbox', inputs[0])?.value === '50' && find(nodes, 'textbox', inputs[1])?.value === '50' &&
+        find(nodes, 'combobox', 'Attenuazione in dB')?.value === '35' &&
+        textboxes.filter((n) => !inputs.includes(n.name)).every((n) => n.value === '0'),
+    'the inputs hold their defaults, the outputs 0');
+    check(find(nodes, 'button', 'Calcola') && find(nodes, 'group', 'Simbologia') &&
+        same(named('menuitem'), ['File', 'Info', 'Costruire bobine']) &&
+        ['freq.di taglio', 'ZORVEQ', 'Induttore in uH', 'Capacità in pF'].every((t) => nodes.some((n) => n.name === t)),
+    `the button, the legend, the menu bar (${named('menuitem').join(', ')}) and the captions`);
+
+    await press(find(nodes, 'button', 'Calcola'));
+    nodes = await tree();
+    const values = nodes.filter((n) => n.role === 'textbox' && !inputs.includes(n.name)).map((n) => n.value);
+    const sorted = (list) => [...list].sort();
+    check(same(sorted(values), sorted(withSeparator(defaultResults, ','))),
+        `"Calcola" pressed through it writes, read back through it: ${values.join(' ')}`);
+
+    await type(find(nodes, 'textbox', inputs[1]), 'x');
+    await press(find(await tree(), 'button', 'Calcola'));
+    nodes = await tree();
+    const box = nodes.find((n) => n.role === 'dialog' || n.role === 'alertdialog');
+    check(box && box.name === 'Calcolo filtri a funzione ellittica' &&
+        nodes.some((n) => n.name === 'Tipo non corrispondente') && find(nodes, 'button', 'OK'),
+    `typed "x" through it, the error box is read: ${box?.role} "${box?.name}", "Tipo non corrispondente", OK`);
+    await press(find(nodes, 'button', 'OK'));
+    nodes = await tree();
+    check(!nodes.some((n) => n.role === 'dialog' || n.role === 'alertdialog'), 'and its OK pressed there closes it');
+    await type(find(nodes, 'textbox', inputs[1]), '50');
+
+    await press(find(nodes, 'menuitem', 'Costruire bobine'));
+    nodes = await tree();
+    const chart = find(nodes, 'region', 'induttori');
+    check(chart && /^Grafico per avvolgere bobine/.test(chart.description),
+        `"Costruire bobine" through it: the window "induttori", described "${chart?.description.slice(0, 40)}…"`);
+    await shot(reader, 'reader');
+    check(errors.length === 0, `no page error (${errors.join('; ')})`);
+    await context.close();
+}
+
+// ---- Phones, held upright and on their side, with touch: the page laid out as wide as Form1
+// and shown scaled down to fit, so that the whole of Form1 is on the screen.
+const android = 'Mozilla/5.0 (Linux; Android 13; Pixel 7) AppleWebKit/537.36 (KHTML, like Gecko) ' +
+    'Chrome/120.0.0.0 Mobile Safari/537.36';
+async function openPhone(size, userAgent) {
+    const context = await browser.newContext({
+        viewport: size, isMobile: true, hasTouch: true, deviceScaleFactor: 2, locale: 'it-IT',
+        ...(userAgent ? { userAgent } : {}),
+    });
+    await context.grantPermissions(['clipboard-read', 'clipboard-write'], { origin });
+    const phone = await context.newPage();
+    const errors = [];
+    phone.on('pageerror', (error) => errors.push(error.message));
+    await phone.goto(`${origin}/`);
+    await phone.waitForFunction(() => document.body.dataset.state === 'running', null, { timeout: 60000 });
+    // Laid out anew once the program has said what its windows take.
+    await phone.waitForFunction(() => window.innerWidth >= 684, null, { timeout: 10000 }).catch(() => {});
+    await settle(phone);
+    return { context, phone, errors };
+}
+const tap = (phone, [x, y]) => phone.touchscreen.tap(x, clientTop + y);
+for (const size of [{ width: 390, height: 844 }, { width: 320, height: 568 }, { width: 844, height: 390 }]) {
+    const name = `${size.width}x${size.height}`;
+    const { context, phone, errors } = await openPhone(size);
+    const laidOut = await phone.evaluate(() => ({
+        width: window.innerWidth, height: window.innerHeight, scale: window.visualViewport.scale,
+        viewport: document.querySelector('meta[name=viewport]').content,
+        touchAction: getComputedStyle(document.getElementById('screen')).touchAction,
+    }));
+    await shot(phone, `phone-${name}`);
+    check(laidOut.width >= client.width && laidOut.height >= client.height + clientTop && laidOut.scale < 1,
+        `${name}: the whole of Form1 shows, the page scaled to ${laidOut.scale.toFixed(2)} ` +
+        `(${laidOut.width}×${laidOut.height} CSS pixels on the screen)`);
+    check(!/user-scalable\s*=\s*(no|0)|maximum-scale/.test(laidOut.viewport) && laidOut.touchAction !== 'none',
+        `${name}: zooming is allowed ("${laidOut.viewport}", touch-action ${laidOut.touchAction})`);
+    await tap(phone, at.calcola);
+    await settle(phone);
+    await shot(phone, `phone-${name}-calcola`);
+    texts = await readOutputs(phone);
+    check(same(texts, withSeparator(defaultResults, ',')), `${name}: "Calcola" tapped writes ${texts.join(' ')}`);
+    check(errors.length === 0, `${name}: no page error (${errors.join('; ')})`);
+    await context.close();
+}
+
+// A pinch zooms the page in. Headless Chromium makes no touch pinch of its own, on any page; its
+// mouse pinch (the touchpad's) is refused all the same by a page that forbids zooming.
+{
+    const { context, phone } = await openPhone({ width: 390, height: 844 });
+    const before = await phone.evaluate(() => window.visualViewport.scale);
+    const session = await context.newCDPSession(phone);
+    await session.send('Input.synthesizePinchGesture', {
+        x: 200, y: 300, scaleFactor: 2, gestureSourceType: 'mouse',
+    });
+    await settle(phone);
+    const after = await phone.evaluate(() => window.visualViewport.scale);
+    await shot(phone, 'phone-pinched');
+    check(after > before * 1.3, `a pinch zooms the page in (scale ${before.toFixed(2)} to ${after.toFixed(2)})`);
+    await context.close();
+}
+
+// A phone's keyboard comes up for an editable element with the focus: a tapped box gives it one,
+// and what is typed there goes into the box ("7x" makes the impedance a type mismatch).
+{
+    const { context, phone, errors } = await openPhone({ width: 390, height: 844 }, android);
+    await tap(phone, boxes.Text12);
+    await settle(phone);
+    const focused = await phone.evaluate(() => {
+        const element = document.activeElement;
+        return element && (element.tagName === 'INPUT' || element.isContentEditable) ? element.tagName : null;
+    });
+    check(focused !== null, `a tap on a text box gives an editable element the focus (${focused}): the phone's keyboard`);
+    await phone.keyboard.type('7x');
+    await settle(phone);
+    await shot(phone, 'phone-typed');
+    await tap(phone, at.calcola);
+    await settle(phone);
+    // The box's lit title bar, in the middle of the page where the box comes up.
+    const withError = await shot(phone, 'phone-typed-error');
+    let titleBar = 0;
+    for (let y = Math.round(withError.height * 0.3); y < Math.round(withError.height * 0.7); ++y) {
+        for (let x = 0; x < withError.width; ++x) {
+            const i = (y * withError.width + x) * 4;
+            const [r, g, b] = [withError.rgba[i], withError.rgba[i + 1], withError.rgba[i + 2]];
+            titleBar += b > r + 80 && g > 100 ? 1 : 0;
+        }
+    }
+    check(titleBar > 2000,
+        `the typed text reached the box: "Calcola" brings up the error box (${titleBar} pixels of its title bar)`);
+    check(errors.length === 0, `no page error (${errors.join('; ')})`);
+    await context.close();
+}
+
+// ---- With JavaScript off, the page says only that the program needs it.
+{
+    const context = await browser.newContext({ viewport, javaScriptEnabled: false });
+    const plain = await context.newPage();
+    await plain.goto(`${origin}/`);
+    const said = (await plain.innerText('#status')).trim();
+    await shot(plain, 'no-javascript');
+    check(/JavaScript/.test(said) && !/Caricamento/.test(said), `with JavaScript off the page says "${said}"`);
+    await context.close();
+}
+
+// ---- Kept after the first visit: a reload with no network starts the program; and Chromium
+// finds the site installable as an app.
+{
+    const context = await browser.newContext({ viewport, locale: 'it-IT' });
+    const visit = await context.newPage();
+    await visit.goto(`${origin}/`);
+    await visit.waitForFunction(() => document.body.dataset.state === 'running', null, { timeout: 60000 });
+    const kept = await visit.evaluate(() => Promise.race([navigator.serviceWorker.ready.then(() => true),
+        new Promise((done) => setTimeout(() => done(false), 15000))]));
+    check(kept, 'a service worker keeps the site');
+    const session = await context.newCDPSession(visit);
+    // A test's context is a private window, where Chromium installs nothing: that alone is left.
+    const { installabilityErrors } = await session.send('Page.getInstallabilityErrors');
+    const errorsBesidesPrivacy = installabilityErrors.filter((e) => e.errorId !== 'in-incognito');
+    const manifest = await visit.evaluate(async () =>
+        (await fetch(document.querySelector('link[rel=manifest]').href)).json());
+    check(errorsBesidesPrivacy.length === 0 && manifest.display === 'standalone' &&
+        manifest.name === 'Calcolo filtri a funzione ellittica',
+    `Chromium finds it installable (${installabilityErrors.map((e) => e.errorId).join(', ')}): ` +
+        `"${manifest.name}", ${manifest.display}`);
+    await context.setOffline(true);
+    await visit.reload();
+    await visit.waitForFunction(() => document.body.dataset.state === 'running', null, { timeout: 60000 });
+    const started = Date.now();
+    while (!showsForm1(decodePng(await visit.screenshot())) && Date.now() - started < 20000)
+        await visit.waitForTimeout(50);
+    await shot(visit, 'offline');
+    check(showsForm1(decodePng(await visit.screenshot())), 'with the network gone, a reload starts the program all the same');
+    await context.close();
+}
 
 await browser.close();
 server.close();

@@ -14,6 +14,7 @@ const mediaTypes = {
     '.svg': 'image/svg+xml',
     '.ico': 'image/vnd.microsoft.icon',
     '.css': 'text/css; charset=utf-8',
+    '.webmanifest': 'application/manifest+json',
 };
 
 async function isFile(path) {
@@ -45,13 +46,19 @@ export async function serve(siteDir, port = 0) {
                 'Cache-Control': 'no-cache',
                 Vary: 'Accept-Encoding',
             };
-            let body;
-            if (/\bgzip\b/.test(request.headers['accept-encoding'] ?? '') && (await isFile(path + '.gz'))) {
-                body = await readFile(path + '.gz');
-                headers['Content-Encoding'] = 'gzip';
-            } else {
-                body = await readFile(path);
+            const gzip = /\bgzip\b/.test(request.headers['accept-encoding'] ?? '') && (await isFile(path + '.gz'));
+            const served = gzip ? path + '.gz' : path;
+            // Validators, so that a browser asks again and gets "not modified" for what it holds.
+            const { size, mtime } = await stat(served);
+            headers.ETag = `"${size.toString(16)}-${Math.floor(mtime.getTime()).toString(16)}${gzip ? '-gz' : ''}"`;
+            headers['Last-Modified'] = mtime.toUTCString();
+            if (request.headers['if-none-match'] === headers.ETag) {
+                response.writeHead(304, headers).end();
+                return;
             }
+            const body = await readFile(served);
+            if (gzip)
+                headers['Content-Encoding'] = 'gzip';
             headers['Content-Length'] = body.length;
             response.writeHead(200, headers).end(request.method === 'HEAD' ? undefined : body);
         } catch (error) {

@@ -38,8 +38,14 @@ wasm)
     ;;
 esac
 
-key=$(printf '%s\n' "$version" "$compiler_id" "$platform_args" "$(cat "$options_file")" "$(cat "$toolchain")" |
-    sha256sum | cut -c1-16)
+# A target's fixes to Qt's source, where it has any, key its cache too; a target without them
+# keeps the key it had before there were fixes.
+fixes="$here/qt_${target}_fixes.sh"
+[ -f "$fixes" ] || fixes=
+key=$({
+    printf '%s\n' "$version" "$compiler_id" "$platform_args" "$(cat "$options_file")" "$(cat "$toolchain")"
+    if [ -n "$fixes" ]; then cat "$fixes"; fi
+} | sha256sum | cut -c1-16)
 prefix="$cache/qt-$target-$key"
 src="$cache/src/qt6-base-$version"
 
@@ -97,6 +103,11 @@ if [ -f "$prefix/.complete" ]; then
 fi
 
 ensure_source
+# Only files of this target's own platform are fixed, so the other target's builds from the same
+# source are not changed.
+if [ -n "$fixes" ]; then
+    "$fixes" "$src" >&2
+fi
 
 work="$cache/work/qt-$target-$key"
 rm -rf "$work" "$prefix"
