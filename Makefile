@@ -8,6 +8,7 @@ BUILD  := build/$(PRESET)
 .PHONY: fuzz fuzz-build test-fuzz
 .PHONY: windows windows-deps test-windows
 .PHONY: deps-web web serve-web test-web
+.PHONY: deps-arm64 deps-armhf test-arm64 test-armhf
 
 all: build
 
@@ -76,11 +77,18 @@ FUZZ_KEEP ?=
 fuzz: fuzz-build
 	fuzz/run_fuzzers.sh --seconds $(FUZZ_SECONDS) --parallel $(if $(filter 1,$(FUZZ_KEEP)),--keep) build/fuzz
 
-package: deps
-	@cmake --preset release >/dev/null
-	cmake --build --preset release
-	cd build/release && cpack
-	@ls build/release/*.deb
+# make package ARCH=arm64 or ARCH=armhf: the Raspberry Pi OS package, cross-built, in
+# build/release-<arch>/. Only an ARCH given on the command line counts, not one in the environment.
+PACKAGE_ARCH := $(if $(filter command line,$(origin ARCH)),$(ARCH))
+ifneq ($(filter-out arm64 armhf,$(PACKAGE_ARCH)),)
+$(error ARCH=$(PACKAGE_ARCH): the packages for other architectures are arm64 and armhf)
+endif
+RELEASE := release$(if $(PACKAGE_ARCH),-$(PACKAGE_ARCH))
+package: $(if $(PACKAGE_ARCH),deps-$(PACKAGE_ARCH),deps)
+	@cmake --preset $(RELEASE) >/dev/null
+	cmake --build --preset $(RELEASE)
+	cd build/$(RELEASE) && cpack
+	@ls build/$(RELEASE)/*.deb
 
 # The package exactly as users build it, held to Debian's policy and hardening.
 test-package: package
@@ -121,6 +129,21 @@ serve-web: web
 # native build's, and the browser test in Chromium.
 test-web: web
 	tools/web/test_web.sh
+
+# The Raspberry Pi builds: Debian's multiarch with that architecture's Qt, its cross compiler and
+# qemu-user (tools/ensure_packages.sh arm64|armhf).
+deps-arm64 deps-armhf: deps-%:
+	@tools/ensure_packages.sh $*
+
+# Every test of that build under qemu-user, then its package held to lintian and hardening-check
+# and the program it installs started on a display server.
+test-arm64 test-armhf: test-%: deps-%
+	@cmake --preset dev-$* >/dev/null
+	cmake --build --preset dev-$*
+	ctest --preset dev-$*
+	$(MAKE) package ARCH=$*
+	cmake -DBUILD_DIR=build/release-$* -P tests/packaging/check_release_package.cmake
+	tests/packaging/start_packaged_program.sh build/release-$*
 
 clean:
 	rm -rf build
