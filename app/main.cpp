@@ -8,8 +8,11 @@
 
 int main(int argc, char* argv[]) {
     // Where no display server answers, Qt would abort here with advice to reinstall the program.
-    ui::forms::PlatformStartGuard platformStart(ui::noDisplayText(
-        QString::fromLatin1(ui::programName), ui::forms::displaySettings(argc, argv)));
+    const QList<ui::forms::DisplaySetting> settings = ui::forms::displaySettings(argc, argv);
+    ui::forms::PlatformStartGuard platformStart(
+        ui::noDisplayText(QString::fromLatin1(ui::programName), settings));
+    if (const QByteArray platform = ui::forms::platformToRequest(settings); !platform.isEmpty())
+        qputenv("QT_QPA_PLATFORM", platform);
     ui::forms::FormsApplication application(argc, argv);
     platformStart.release();
     ui::setProgramIdentity(application);
