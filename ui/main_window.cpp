@@ -5,6 +5,7 @@
 #include "ui/coil_chart_window.h"
 #include "ui/forms/form_message_box.h"
 #include "ui/forms/form_texts.h"
+#include "ui/forms/forms_application.h"
 #include "ui/forms/program_end.h"
 #include "ui/forms/regional_settings.h"
 #include "ui/main_window_table.h"
@@ -68,11 +69,13 @@ MainWindow::MainWindow()
           outputBoxesOf(controls(), std::make_index_sequence<calc::filterOutputCount>())) {
     forms::fillList(m_combo1, attenuationKeys());
     connect(&controls().get<Control::Command1>(), &QPushButton::clicked, this,
-            &MainWindow::Command1_Click);
+            [this] { forms::runHandler([this] { Command1_Click(); }); });
     connect(&controls().get<Control::chiudi>(), &QAction::triggered, this,
-            &MainWindow::chiudi_Click);
-    connect(&controls().get<Control::info>(), &QAction::triggered, this, &MainWindow::info_Click);
-    connect(&controls().get<Control::bob>(), &QAction::triggered, this, &MainWindow::bob_Click);
+            [this] { forms::runHandler([this] { chiudi_Click(); }); });
+    connect(&controls().get<Control::info>(), &QAction::triggered, this,
+            [this] { forms::runHandler([this] { info_Click(); }); });
+    connect(&controls().get<Control::bob>(), &QAction::triggered, this,
+            [this] { forms::runHandler([this] { bob_Click(); }); });
 }
 
 MainWindow::~MainWindow() = default;

@@ -2,12 +2,14 @@
 #include "widget_test_fixture.h"
 
 #include "ui/forms/form_texts.h"
+#include "ui/forms/forms_application.h"
 #include "ui/forms/program_end.h"
 
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QWidget>
@@ -50,6 +52,7 @@ private slots:
     void writtenTextIsHeldExactly();
     void endClosesEveryWindowWithoutAsking();
     void unhandledFailureIsReportedThenEnds();
+    void failureEscapingAClickHandlerIsReportedThenEnds();
     void boxIsWideEnoughForItsWholeTitle_data();
     void boxIsWideEnoughForItsWholeTitle();
     void heldKeyAnswersTheBoxOnce_data();
@@ -100,6 +103,10 @@ void FormsRuntimeTest::endClosesEveryWindowWithoutAsking() {
 }
 
 void FormsRuntimeTest::unhandledFailureIsReportedThenEnds() {
+#if defined(__arm__)
+    QSKIP("Debian's Qt for 32-bit ARM has no unwind tables: an exception thrown in an event "
+          "override cannot cross Qt's frames to notify(); the handlers catch it themselves");
+#endif
     ui::MainWindow window;
     window.show();
     FailingHandler handler;
@@ -112,6 +119,24 @@ void FormsRuntimeTest::unhandledFailureIsReportedThenEnds() {
     QCOMPARE(boxes.seen().front().icon, QMessageBox::Critical);
     QCOMPARE(boxes.seen().front().title, QStringLiteral("Calcolo filtri a funzione ellittica"));
     QVERIFY(boxes.seen().front().text.contains(QLatin1String("handler gave up")));
+    QVERIFY(!window.isVisible());
+}
+
+// Reached through Qt's signal and its button's frames, as a click reaches Command1_Click.
+void FormsRuntimeTest::failureEscapingAClickHandlerIsReportedThenEnds() {
+    ui::MainWindow window;
+    window.show();
+    QPushButton button;
+    QObject::connect(&button, &QPushButton::clicked, &button, [] {
+        ui::forms::runHandler([] { throw std::runtime_error("click handler gave up"); });
+    });
+    const ui::test::ModalBoxAnswerer boxes;
+
+    QCOMPARE(ui::test::runProgram({[&button] { button.click(); }}), EXIT_FAILURE);
+
+    QCOMPARE(boxes.seen().size(), 1);
+    QCOMPARE(boxes.seen().front().icon, QMessageBox::Critical);
+    QVERIFY(boxes.seen().front().text.contains(QLatin1String("click handler gave up")));
     QVERIFY(!window.isVisible());
 }
 

@@ -40,12 +40,27 @@ public:
     };
     void setFailureTexts(FailureTexts texts) { m_failureTexts = std::move(texts); }
 
+    // Reports the exception being handled as notify() does; outside a FormsApplication it goes on.
+    static void reportEscapedFailure();
+
 private:
+    void reportCurrentFailure();
     void reportUnhandledFailure(const QString& description);
 
     QString m_programTitle;
     FailureTexts m_failureTexts;
     bool m_reportingFailure = false;
 };
+
+// Runs one of the program's handlers, and reports a failure that escapes it right there rather
+// than in notify(): Debian's Qt for 32-bit ARM carries no unwind tables, so an exception cannot
+// cross Qt's frames on its way to notify(), and the program would abort instead.
+template <typename Handler> void runHandler(Handler&& handler) {
+    try {
+        std::forward<Handler>(handler)();
+    } catch (...) {
+        FormsApplication::reportEscapedFailure();
+    }
+}
 
 } // namespace ui::forms
