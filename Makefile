@@ -10,6 +10,7 @@ JOBS   ?= $(shell nproc)
 .PHONY: fuzz fuzz-build test-fuzz
 .PHONY: windows windows-deps test-windows
 .PHONY: deps-web web serve-web test-web
+.PHONY: deps-arm64 deps-armhf test-arm64 test-armhf
 
 all: build
 
@@ -78,11 +79,18 @@ FUZZ_KEEP ?=
 fuzz: fuzz-build
 	fuzz/run_fuzzers.sh --seconds $(FUZZ_SECONDS) --parallel $(if $(filter 1,$(FUZZ_KEEP)),--keep) build/fuzz
 
-package: deps
-	@cmake --preset release >/dev/null
-	cmake --build --preset release
-	cd build/release && cpack
-	@ls build/release/*.deb
+# make package ARCH=arm64 or ARCH=armhf: the Raspberry Pi OS package, cross-built, in
+# build/release-<arch>/. Only an ARCH given on the command line counts, not one in the environment.
+PACKAGE_ARCH := $(if $(filter command line,$(origin ARCH)),$(ARCH))
+ifneq ($(filter-out arm64 armhf,$(PACKAGE_ARCH)),)
+$(error ARCH=$(PACKAGE_ARCH): the packages for other architectures are arm64 and armhf)
+endif
+RELEASE := release$(if $(PACKAGE_ARCH),-$(PACKAGE_ARCH))
+package: $(if $(PACKAGE_ARCH),deps-$(PACKAGE_ARCH),deps)
+	@cmake --preset $(RELEASE) >/dev/null
+	cmake --build --preset $(RELEASE)
+	cd build/$(RELEASE) && cpack
+	@ls build/$(RELEASE)/*.deb
 
 # The package exactly as users build it, held to Debian's policy and hardening.
 test-package: package
@@ -124,6 +132,27 @@ serve-web: web
 # native build's, and the browser test in Chromium.
 test-web: web
 	tests/web/test_web.sh
+
+# The Raspberry Pi builds: Debian's multiarch with that architecture's Qt, its cross compiler and
+# qemu-user (tools/ensure_packages.sh arm64|armhf).
+deps-arm64 deps-armhf: deps-%:
+	@tools/ensure_packages.sh $*
+
+# One tree per architecture, build/test-<arch>: the release build (Debian's hardening) with its
+# tests, run under qemu-user; then the package made from that same tree, held to lintian and
+# hardening-check, and the program it installs started on a display server. TESTS=calc builds and
+# runs the calculation's tests alone (beside the program, which is still packaged and started).
+TESTS ?=
+ifneq ($(filter-out calc,$(TESTS)),)
+$(error TESTS=$(TESTS): the one part of the tests to run alone is calc)
+endif
+test-arm64 test-armhf: test-%: deps-%
+	@cmake --preset test-$* -DELLITTICO_TEST_ONLY="$(TESTS)" >/dev/null
+	cmake --build --preset test-$*
+	ctest --preset test-$* --parallel $(JOBS) $(if $(TESTS),--label-regex '^$(TESTS)$$')
+	cd build/test-$* && cpack
+	cmake -DBUILD_DIR=build/test-$* -P tests/packaging/check_release_package.cmake
+	tests/packaging/start_packaged_program.sh build/test-$*
 
 clean:
 	rm -rf build

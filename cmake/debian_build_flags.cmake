@@ -1,12 +1,18 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The package is built as Debian builds its own: the flags dpkg-buildflags gives with every
-# hardening feature on (immediate binding included), plus the stack-clash and control-flow
-# protection that Debian's later releases add by default on amd64.
+# hardening feature on (immediate binding included) for the architecture built for, plus the
+# stack-clash and control-flow protection that Debian's later releases add by default: both on
+# amd64 and arm64, stack-clash alone on armhf, which has no control-flow protection.
 find_program(DPKG_BUILDFLAGS dpkg-buildflags REQUIRED)
+# A cross build's toolchain file names the Debian architecture it builds for.
+set(host_arch)
+if(ELLITTICO_DEBIAN_ARCH)
+    set(host_arch DEB_HOST_ARCH=${ELLITTICO_DEBIAN_ARCH})
+endif()
 
 function(ellittico_debian_flag variable out)
     execute_process(
-        COMMAND ${CMAKE_COMMAND} -E env DEB_BUILD_MAINT_OPTIONS=hardening=+all
+        COMMAND ${CMAKE_COMMAND} -E env DEB_BUILD_MAINT_OPTIONS=hardening=+all ${host_arch}
             ${DPKG_BUILDFLAGS} --get ${variable}
         WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
         RESULT_VARIABLE status
@@ -25,6 +31,10 @@ ellittico_debian_flag(LDFLAGS ldflags)
 set(extra)
 if(CMAKE_SYSTEM_PROCESSOR MATCHES "^(x86_64|AMD64|amd64)$")
     list(APPEND extra -fstack-clash-protection -fcf-protection)
+elseif(CMAKE_SYSTEM_PROCESSOR STREQUAL "aarch64")
+    list(APPEND extra -fstack-clash-protection -mbranch-protection=standard)
+elseif(CMAKE_SYSTEM_PROCESSOR MATCHES "^arm")
+    list(APPEND extra -fstack-clash-protection)
 endif()
 
 # After the build type's own flags on the command line, so Debian's optimisation level holds.

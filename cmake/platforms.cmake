@@ -27,6 +27,19 @@ if(NOT ELLITTICO_BUILD_UI)
     list(REMOVE_ITEM ELLITTICO_TEST_KINDS qt x11 windows_caption deb windows_release)
 endif()
 
+# A run limited to some of those kinds builds only their tests (make test-armhf TESTS=calc).
+set(ELLITTICO_TEST_ONLY "" CACHE STRING
+    "The kinds of test to build, of those the platform runs; empty builds them all")
+if(ELLITTICO_TEST_ONLY)
+    foreach(kind IN LISTS ELLITTICO_TEST_ONLY)
+        if(NOT kind IN_LIST ELLITTICO_TEST_KINDS)
+            message(FATAL_ERROR "ELLITTICO_TEST_ONLY: this platform runs no tests of kind ${kind} "
+                "(it runs: ${ELLITTICO_TEST_KINDS})")
+        endif()
+    endforeach()
+    set(ELLITTICO_TEST_KINDS ${ELLITTICO_TEST_ONLY})
+endif()
+
 # What runs a Qt Test program built for another system: wine for Windows, through the script that
 # reads Qt Test's log from a file.
 set(ELLITTICO_QT_TEST_EMULATOR "")

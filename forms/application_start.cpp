@@ -16,12 +16,16 @@ std::unique_ptr<FormsApplication> startApplication(int& argc, char** argv,
                                                    const ApplicationStart& start) {
     if (start.platform)
         qputenv("QT_QPA_PLATFORM", start.platform);
+    // What the user named, read before the platform asked for here joins it.
+    const QList<DisplaySetting> settings = displaySettings(argc, argv);
+    if (const QByteArray platform = platformToRequest(settings); !platform.isEmpty())
+        qputenv("QT_QPA_PLATFORM", platform);
     chooseBundledFontEngine();
 
     // Where no display server answers, Qt would abort here with advice to reinstall the program.
     std::optional<PlatformStartGuard> platformStart;
     if (start.noDisplayLine)
-        platformStart.emplace(start.noDisplayLine(start.name, displaySettings(argc, argv)));
+        platformStart.emplace(start.noDisplayLine(start.name, settings));
     std::unique_ptr<FormsApplication> application(new FormsApplication(argc, argv));
     platformStart.reset();
 

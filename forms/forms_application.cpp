@@ -35,9 +35,25 @@ FormsApplication::FormsApplication(int& argc, char** argv) : QApplication(argc, 
 }
 
 bool FormsApplication::notify(QObject* receiver, QEvent* event) {
-    QString description;
     try {
         return QApplication::notify(receiver, event);
+    } catch (...) {
+        reportCurrentFailure();
+    }
+    return false;
+}
+
+void FormsApplication::reportEscapedFailure() {
+    auto* application = dynamic_cast<FormsApplication*>(QCoreApplication::instance());
+    if (!application)
+        throw;
+    application->reportCurrentFailure();
+}
+
+void FormsApplication::reportCurrentFailure() {
+    QString description;
+    try {
+        throw;
     } catch (const std::bad_alloc&) {
         description = m_failureTexts.outOfMemory;
     } catch (const std::exception& failure) {
@@ -49,17 +65,20 @@ bool FormsApplication::notify(QObject* receiver, QEvent* event) {
     // A failure while the first one is being reported must not stack a box on the box.
     if (m_reportingFailure) {
         end(EXIT_FAILURE);
-        return false;
+        return;
     }
     // The report ends the program; in a browser only once its box is closed, after this returns.
     m_reportingFailure = true;
     reportUnhandledFailure(description);
-    return false;
 }
 
 void FormsApplication::reportUnhandledFailure(const QString& description) {
+    // The box closed, the report is over: the application object may outlive this end (a test's).
     showError(activeWindow(), m_programTitle.isEmpty() ? applicationName() : m_programTitle,
-              description, [] { end(EXIT_FAILURE); });
+              description, [this] {
+                  m_reportingFailure = false;
+                  end(EXIT_FAILURE);
+              });
 }
 
 QString cachePrefix() {

@@ -5,6 +5,7 @@
 #include <QString>
 
 #include <memory>
+#include <utility>
 
 namespace forms {
 
@@ -32,11 +33,15 @@ public:
     // for them (ApplicationStart::cachePrefix).
     [[nodiscard]] const QString& cachePrefix() const { return m_cachePrefix; }
 
+    // Reports the exception being handled as notify() does; outside a FormsApplication it goes on.
+    static void reportEscapedFailure();
+
 private:
     FormsApplication(int& argc, char** argv);
     friend std::unique_ptr<FormsApplication> startApplication(int& argc, char** argv,
                                                               const ApplicationStart& start);
 
+    void reportCurrentFailure();
     void reportUnhandledFailure(const QString& description);
 
     // The program's title, which the box of an unhandled failure carries. It is not the
@@ -50,5 +55,16 @@ private:
 
 // The running application object's cache prefix; empty without one of the forms.
 [[nodiscard]] QString cachePrefix();
+
+// Runs one of the program's handlers, and reports a failure that escapes it right there rather
+// than in notify(): Debian's Qt for 32-bit ARM carries no unwind tables, so an exception cannot
+// cross Qt's frames on its way to notify(), and the program would abort instead.
+template <typename Handler> void runHandler(Handler&& handler) {
+    try {
+        std::forward<Handler>(handler)();
+    } catch (...) {
+        FormsApplication::reportEscapedFailure();
+    }
+}
 
 } // namespace forms

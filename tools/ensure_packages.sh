@@ -4,11 +4,23 @@
 #   tools/ensure_packages.sh [windows|web]   (what the Windows build and its tests under wine, or
 #                                              the WebAssembly build and its tests, need beside
 #                                              the rest)
+#   tools/ensure_packages.sh arm64|armhf     (a Raspberry Pi build: this architecture's Qt, its
+#                                              cross compiler and qemu, beside the native set)
 set -eu
+
+# A Raspberry Pi build needs the native set first (its own run, which takes the lock below).
+case "${1:-}" in
+arm64 | armhf) "$0" ;;
+esac
 
 # Targets made side by side (make -j) install one at a time: apt takes its lists' lock only once.
 exec 9>"${TMPDIR:-/tmp}/ellittico-apt.lock"
 flock 9
+
+# Then that architecture's, still holding the lock.
+case "${1:-}" in
+arm64 | armhf) exec "$(dirname "$0")/cross/ensure_foreign_arch.sh" "$1" ;;
+esac
 
 packages="cmake ninja-build g++ clang-format qt6-base-dev libgtest-dev libbenchmark-dev xvfb xauth fonts-dejavu-core desktop-file-utils appstream dpkg-dev file fonts-dejavu-extra fonts-liberation2 lintian devscripts groff-base clang libclang-rt-14-dev libx11-dev x11-utils openbox libxdamage-dev libxfixes-dev libxcb1-dev qt6-translations-l10n"
 if [ "${1:-}" = windows ]; then
@@ -29,8 +41,12 @@ missing=""
 if [ "${1:-}" = web ] && ! command -v npm >/dev/null 2>&1; then
     missing=" npm"
 fi
+# The native architecture's package: beside a Raspberry Pi build's, a name answers once per
+# architecture.
+native=$(dpkg --print-architecture)
 for p in $packages; do
-    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing="$missing $p"
+    dpkg-query -W -f='${Status} ${Architecture}\n' "$p" 2>/dev/null |
+        grep -Eqx "install ok installed ($native|all)" || missing="$missing $p"
 done
 [ -z "$missing" ] && exit 0
 

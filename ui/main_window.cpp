@@ -3,6 +3,7 @@
 
 #include "forms/form_message_box.h"
 #include "forms/form_texts.h"
+#include "forms/forms_application.h"
 #include "forms/program_end.h"
 #include "forms/regional_settings.h"
 
@@ -69,11 +70,13 @@ MainWindow::MainWindow()
       m_outputBoxes(outputBoxesOf(m_controls)) {
     forms::fillList(m_combo1, attenuationKeys());
     connect(&m_controls.get<Control::Command1>(), &QPushButton::clicked, this,
-            &MainWindow::Command1_Click);
+            [this] { forms::runHandler([this] { Command1_Click(); }); });
     connect(&m_controls.get<Control::chiudi>(), &QAction::triggered, this,
-            &MainWindow::chiudi_Click);
-    connect(&m_controls.get<Control::info>(), &QAction::triggered, this, &MainWindow::info_Click);
-    connect(&m_controls.get<Control::bob>(), &QAction::triggered, this, &MainWindow::bob_Click);
+            [this] { forms::runHandler([this] { chiudi_Click(); }); });
+    connect(&m_controls.get<Control::info>(), &QAction::triggered, this,
+            [this] { forms::runHandler([this] { info_Click(); }); });
+    connect(&m_controls.get<Control::bob>(), &QAction::triggered, this,
+            [this] { forms::runHandler([this] { bob_Click(); }); });
 }
 
 MainWindow::~MainWindow() = default;

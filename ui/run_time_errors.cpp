@@ -27,8 +27,19 @@ forms::FailureTexts unhandledFailureTexts() {
 }
 
 QString noDisplayText(const QString& program, const QList<forms::DisplaySetting>& settings) {
-    const QString advice = QStringLiteral("avviare il programma da una sessione grafica, oppure "
-                                          "impostare DISPLAY (per esempio DISPLAY=:0)");
+    QString advice = QStringLiteral("avviare il programma da una sessione grafica, oppure "
+                                    "impostare DISPLAY (per esempio DISPLAY=:0)");
+    // The windows are X11's (platformToRequest): a Wayland session shows them through XWayland.
+    const auto named = [&settings](QLatin1String name) {
+        return std::any_of(settings.cbegin(), settings.cend(), [name](const auto& setting) {
+            return setting.name == name && !setting.value.isEmpty();
+        });
+    };
+    if (named(QLatin1String("WAYLAND_DISPLAY")) && !named(QLatin1String("DISPLAY")) &&
+        !named(QLatin1String("-display")))
+        advice = QStringLiteral("in una sessione Wayland il programma si mostra attraverso "
+                                "XWayland: avviarlo dove XWayland è attivo, oppure impostare "
+                                "DISPLAY (per esempio DISPLAY=:0)");
     QStringList tried;
     for (const forms::DisplaySetting& setting : settings) {
         if (setting.value.isEmpty())

@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // How the program ends: at once on the run time's end, and after its report on a failure that no
 // handler caught.
+#include "forms/forms_application.h"
 #include "forms/program_end.h"
 #include "forms_test_fixture.h"
 #include "tiny_window.h"
 
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QWidget>
 
@@ -42,6 +44,7 @@ class ProgramEndTest final : public QObject {
 private slots:
     void endClosesEveryWindowWithoutAsking();
     void unhandledFailureIsReportedThenEnds();
+    void failureEscapingAClickHandlerIsReportedThenEnds();
 };
 
 void ProgramEndTest::endClosesEveryWindowWithoutAsking() {
@@ -63,6 +66,10 @@ void ProgramEndTest::endClosesEveryWindowWithoutAsking() {
 }
 
 void ProgramEndTest::unhandledFailureIsReportedThenEnds() {
+#if defined(__arm__)
+    QSKIP("Debian's Qt for 32-bit ARM has no unwind tables: an exception thrown in an event "
+          "override cannot cross Qt's frames to notify(); the handlers catch it themselves");
+#endif
     forms::test::TinyWindow window;
     window.show();
     FailingHandler handler;
@@ -76,6 +83,25 @@ void ProgramEndTest::unhandledFailureIsReportedThenEnds() {
     QCOMPARE(boxes.seen().front().icon, QMessageBox::Critical);
     QCOMPARE(boxes.seen().front().title, QStringLiteral("Prova dei moduli"));
     QCOMPARE(boxes.seen().front().text, QStringLiteral("Guasto: handler gave up"));
+    QVERIFY(!window.isVisible());
+}
+
+// Reached through Qt's signal and its button's frames, as a click reaches the program's handlers.
+void ProgramEndTest::failureEscapingAClickHandlerIsReportedThenEnds() {
+    forms::test::TinyWindow window;
+    window.show();
+    QPushButton button;
+    QObject::connect(&button, &QPushButton::clicked, &button, [] {
+        forms::runHandler([] { throw std::runtime_error("click handler gave up"); });
+    });
+    const forms::test::ModalBoxAnswerer boxes;
+
+    QCOMPARE(forms::test::runProgram({[&button] { button.click(); }}), EXIT_FAILURE);
+
+    QCOMPARE(boxes.seen().size(), 1);
+    QCOMPARE(boxes.seen().front().icon, QMessageBox::Critical);
+    QCOMPARE(boxes.seen().front().title, QStringLiteral("Prova dei moduli"));
+    QCOMPARE(boxes.seen().front().text, QStringLiteral("Guasto: click handler gave up"));
     QVERIFY(!window.isVisible());
 }
 

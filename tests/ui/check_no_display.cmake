@@ -4,7 +4,8 @@
 # so in one line of its own, naming what it was told to use, and exit with 1, where Qt alone would
 # print its own lines and abort. With a platform that needs no server, by QT_QPA_PLATFORM or
 # -platform, it must start as before and still be running when stopped.
-#   cmake -DPROGRAM=path/to/ellittico -P check_no_display.cmake
+#   cmake -DPROGRAM=path/to/ellittico -P check_no_display.cmake   (a cross build's emulator first:
+#                                                                 "-DPROGRAM=qemu-...;path")
 
 set(clean_environment env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u XDG_SESSION_TYPE)
 

@@ -43,6 +43,8 @@ private slots:
     void cleanup();
     void settingsAreReadAsGiven_data();
     void settingsAreReadAsGiven();
+    void platformToRequest_data();
+    void platformToRequest();
     void lineNamesWhatWasTried_data();
     void lineNamesWhatWasTried();
 
@@ -120,6 +122,36 @@ void DisplayEnvironmentTest::settingsAreReadAsGiven() {
     QCOMPARE(forms::displaySettings(static_cast<int>(texts.size()), argv.data()), settings);
 }
 
+// A Raspberry Pi OS desktop is a Wayland session with XWayland: both are named, and the windows
+// go to XWayland, unless the user chose a platform.
+void DisplayEnvironmentTest::platformToRequest_data() {
+    QTest::addColumn<QList<DisplaySetting>>("settings");
+    QTest::addColumn<QByteArray>("platform");
+
+    const DisplaySetting noDisplay{u"DISPLAY"_s, u""_s};
+    const DisplaySetting noWayland{u"WAYLAND_DISPLAY"_s, u""_s};
+    const DisplaySetting display{u"DISPLAY"_s, u":0"_s};
+    const DisplaySetting wayland{u"WAYLAND_DISPLAY"_s, u"wayland-1"_s};
+    QTest::newRow("nothing named") << QList<DisplaySetting>{noDisplay, noWayland} << QByteArray();
+    QTest::newRow("X11") << QList<DisplaySetting>{display, noWayland} << "xcb"_ba;
+    QTest::newRow("Wayland with XWayland") << QList<DisplaySetting>{display, wayland} << "xcb"_ba;
+    QTest::newRow("Wayland alone") << QList<DisplaySetting>{noDisplay, wayland} << QByteArray();
+    QTest::newRow("-display alone")
+        << QList<DisplaySetting>{noDisplay, wayland, {u"-display"_s, u":5"_s}} << "xcb"_ba;
+    QTest::newRow("Wayland chosen by the environment")
+        << QList<DisplaySetting>{display, wayland, {u"QT_QPA_PLATFORM"_s, u"wayland"_s}}
+        << QByteArray();
+    QTest::newRow("offscreen chosen by -platform")
+        << QList<DisplaySetting>{display, noWayland, {u"-platform"_s, u"offscreen"_s}}
+        << QByteArray();
+}
+
+void DisplayEnvironmentTest::platformToRequest() {
+    QFETCH(QList<DisplaySetting>, settings);
+    QFETCH(QByteArray, platform);
+    QCOMPARE(forms::platformToRequest(settings), platform);
+}
+
 void DisplayEnvironmentTest::lineNamesWhatWasTried_data() {
     QTest::addColumn<QList<DisplaySetting>>("settings");
     QTest::addColumn<QString>("line");
@@ -136,6 +168,12 @@ void DisplayEnvironmentTest::lineNamesWhatWasTried_data() {
         << u"ellittico: impossibile raggiungere lo schermo grafico (DISPLAY=:97, WAYLAND_DISPLAY "_s
            u"non impostata): "_s +
                advice;
+    QTest::newRow("a Wayland session without XWayland")
+        << QList<DisplaySetting>{{u"DISPLAY"_s, u""_s}, {u"WAYLAND_DISPLAY"_s, u"wayland-1"_s}}
+        << u"ellittico: impossibile raggiungere lo schermo grafico (DISPLAY non impostata, "_s
+           u"WAYLAND_DISPLAY=wayland-1): in una sessione Wayland il programma si mostra "_s
+           u"attraverso XWayland: avviarlo dove XWayland è attivo, oppure impostare DISPLAY "_s
+           u"(per esempio DISPLAY=:0)"_s;
     QTest::newRow("a platform and a display argument")
         << QList<DisplaySetting>{{u"DISPLAY"_s, u""_s},
                                  {u"WAYLAND_DISPLAY"_s, u"wayland-9"_s},

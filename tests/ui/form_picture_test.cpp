@@ -14,6 +14,9 @@
 #include <QPainter>
 #include <QPixmap>
 
+#include <algorithm>
+#include <cstdlib>
+
 // A window icon offers the sizes of its files and draws each from the file of that size; between
 // them it takes the next larger file, scaled down, never a smaller one scaled up. A stretched
 // picture looks the same whether the assets hold it stretched in advance or not.
@@ -34,6 +37,32 @@ namespace {
 
 QImage comparable(const QImage& image) {
     return image.convertToFormat(QImage::Format_ARGB32);
+}
+
+// Qt's smooth scaling has its own arithmetic on each processor's vector unit. Debian's build for
+// 32-bit ARM uses none, and rounds a few edge pixels apart by a few levels; elsewhere the pixels
+// are equal.
+#if defined(__arm__)
+constexpr int scalingTolerance = 8;
+#else
+constexpr int scalingTolerance = 0;
+#endif
+
+// The largest difference of any channel of any pixel; the images are of one size.
+int largestDifference(const QImage& first, const QImage& second) {
+    const QImage a = comparable(first);
+    const QImage b = comparable(second);
+    int largest = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y);
+            const QRgb q = b.pixel(x, y);
+            largest =
+                std::max({largest, std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
+                          std::abs(qBlue(p) - qBlue(q)), std::abs(qAlpha(p) - qAlpha(q))});
+        }
+    }
+    return largest;
 }
 
 QImage stretchedOnTheSpot(const QString& resource, const QSize& box, qreal ratio) {
@@ -105,7 +134,9 @@ void FormPictureTest::stretchedInAdvanceAsTheWindowWouldStretchIt() {
     const QImage kept = reader.read();
     QVERIFY2(!kept.isNull(), qPrintable(stretched + QStringLiteral(": ") + reader.errorString()));
     QCOMPARE(kept.size(), (QSizeF(box) * ratio).toSize());
-    QCOMPARE(comparable(kept), comparable(stretchedOnTheSpot(resource, box, ratio)));
+    const QImage onTheSpot = stretchedOnTheSpot(resource, box, ratio);
+    QCOMPARE(onTheSpot.size(), kept.size());
+    QCOMPARE_LE(largestDifference(kept, onTheSpot), scalingTolerance);
 }
 
 void FormPictureTest::drawnStretchedWithOrWithoutACopyInAdvance_data() {
@@ -141,7 +172,7 @@ void FormPictureTest::drawnStretchedWithOrWithoutACopyInAdvance() {
     const QImage expected = stretchedOnTheSpot(resource, box, ratio);
     const QRect devicePlace(QPoint(qRound(at.x() * ratio), qRound(at.y() * ratio)),
                             expected.size());
-    QCOMPARE(comparable(surface.copy(devicePlace)), comparable(expected));
+    QCOMPARE_LE(largestDifference(surface.copy(devicePlace), expected), scalingTolerance);
     // Nothing drawn outside the box.
     QCOMPARE(surface.pixel(devicePlace.topLeft() - QPoint(1, 1)), QColor(Qt::white).rgb());
     QCOMPARE(surface.pixel(devicePlace.bottomRight() + QPoint(1, 1)), QColor(Qt::white).rgb());
