@@ -15,7 +15,7 @@ JOBS   ?= $(shell nproc)
 all: build
 
 deps:
-	@tools/ensure_packages.sh
+	@scripts/ensure_packages.sh
 
 configure: deps
 	@cmake --preset $(PRESET) >/dev/null
@@ -28,7 +28,7 @@ build: configure
 test: format-check test-dev test-asan test-fuzz test-package
 
 format-check: deps
-	@tools/check_format.sh
+	@scripts/check_format.sh
 
 # Reformats every C++ file of the tree as .clang-format says.
 format: deps
@@ -96,32 +96,32 @@ package: $(if $(PACKAGE_ARCH),deps-$(PACKAGE_ARCH),deps)
 test-package: package
 	cmake -DBUILD_DIR=build/release -P tests/packaging/check_release_package.cmake
 
-# The Windows products, cross-built on the static Qt of tools/cross/build_qt.sh (built once into
+# The Windows products, cross-built on the static Qt of scripts/cross/build_qt.sh (built once into
 # a cache outside the tree): build/windows/ellittico.exe, its zip and its installer, and SHA256SUMS,
 # their checksums to publish beside them.
 windows: windows-deps
-	@tools/cross/with_qt.sh windows -- cmake --preset windows >/dev/null
-	tools/cross/with_qt.sh windows -- cmake --build --preset windows --target ellittico
+	@scripts/cross/with_qt.sh windows -- cmake --preset windows >/dev/null
+	scripts/cross/with_qt.sh windows -- cmake --build --preset windows --target ellittico
 	cd build/windows && cpack && sha256sum $$(cat products.txt) >SHA256SUMS
 	@cd build/windows && ls $$(cat products.txt) SHA256SUMS
 
 windows-deps:
-	@tools/ensure_packages.sh windows
+	@scripts/ensure_packages.sh windows
 
 # Every test of the Windows build under wine: the calculation's and the windows' tests, the
 # products, the program driven from outside, the installer.
 test-windows: windows
-	tools/cross/with_qt.sh windows -- tests/windows/test_windows.sh
+	scripts/cross/with_qt.sh windows -- tests/windows/test_windows.sh
 
-# The program in a browser: Qt for WebAssembly built once into the cache (tools/cross/build_qt.sh),
+# The program in a browser: Qt for WebAssembly built once into the cache (scripts/cross/build_qt.sh),
 # the program on it with Debian's emscripten, and the site in build/web/site/: index.html, the
 # program, Qt's loader, the icon, the service worker, the manifest and gzip copies.
 deps-web:
-	@tools/ensure_packages.sh web
+	@scripts/ensure_packages.sh web
 
 web: deps-web
-	@tools/cross/with_qt.sh wasm -- cmake --preset web >/dev/null
-	tools/cross/with_qt.sh wasm -- cmake --build --preset web
+	@scripts/cross/with_qt.sh wasm -- cmake --preset web >/dev/null
+	scripts/cross/with_qt.sh wasm -- cmake --build --preset web
 
 # The site on this machine alone, for trying it in a browser.
 WEB_PORT ?= 8080
@@ -134,9 +134,9 @@ test-web: web
 	tests/web/test_web.sh
 
 # The Raspberry Pi builds: Debian's multiarch with that architecture's Qt, its cross compiler and
-# qemu-user (tools/ensure_packages.sh arm64|armhf).
+# qemu-user (scripts/ensure_packages.sh arm64|armhf).
 deps-arm64 deps-armhf: deps-%:
-	@tools/ensure_packages.sh $*
+	@scripts/ensure_packages.sh $*
 
 # One tree per architecture, build/test-<arch>: the release build (Debian's hardening) with its
 # tests, run under qemu-user; then the package made from that same tree, held to lintian and

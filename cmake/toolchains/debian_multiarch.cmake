@@ -3,7 +3,7 @@
 # crossbuild-essential-<arch>, that architecture's libraries in /usr/lib/<triplet> beside the
 # native ones (qt6-base-dev:<arch>), Qt's code generators from the native Qt, and qemu-user to run
 # what the build and the tests start. The including file sets ELLITTICO_DEBIAN_ARCH, the triplet,
-# the processor and qemu's program. tools/ensure_packages.sh <arch> installs all of it.
+# the processor and qemu's program. scripts/ensure_packages.sh <arch> installs all of it.
 set(CMAKE_SYSTEM_NAME Linux)
 
 set(CMAKE_C_COMPILER ${ELLITTICO_MULTIARCH}-gcc)

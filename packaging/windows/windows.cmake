@@ -8,10 +8,10 @@ configure_file(windows/ellittico.rc.in ${CMAKE_CURRENT_BINARY_DIR}/ellittico.rc 
 target_sources(ellittico PRIVATE ${CMAKE_CURRENT_BINARY_DIR}/ellittico.rc)
 
 # Qt is linked in: its licences, and those of the code it builds in, come from the prefix that
-# tools/cross/build_qt.sh made from Debian's source.
+# scripts/cross/build_qt.sh made from Debian's source.
 set(qt_licences ${QT6_INSTALL_PREFIX}/licences)
 if(NOT EXISTS ${qt_licences}/.complete)
-    message(FATAL_ERROR "${qt_licences} is missing: build Qt with tools/cross/build_qt.sh windows")
+    message(FATAL_ERROR "${qt_licences} is missing: build Qt with scripts/cross/build_qt.sh windows")
 endif()
 file(READ ${qt_licences}/qt6-base.version ELLITTICO_QT_DEBIAN_VERSION)
 string(STRIP "${ELLITTICO_QT_DEBIAN_VERSION}" ELLITTICO_QT_DEBIAN_VERSION)

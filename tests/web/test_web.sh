@@ -12,13 +12,13 @@ cd "$top"
 jobs=${JOBS:-$(nproc)}
 
 echo "== the calculation's tests and the number differential, WebAssembly under node"
-tools/cross/with_qt.sh wasm -- ctest --preset web --parallel "$jobs"
+scripts/cross/with_qt.sh wasm -- ctest --preset web --parallel "$jobs"
 
 echo "== the number differential, WebAssembly against native"
 cmake --preset web-reference >/dev/null
 cmake --build --preset web-reference
 native=$(build/web-reference/fuzz/ellittico_number_differential)
-wasm=$(tools/cross/with_qt.sh wasm -- sh -c 'node --no-experimental-fetch build/web/fuzz/ellittico_number_differential.js')
+wasm=$(scripts/cross/with_qt.sh wasm -- sh -c 'node --no-experimental-fetch build/web/fuzz/ellittico_number_differential.js')
 printf 'native: %s\n' "$native" | sed '2,$s/^/        /'
 printf 'wasm:   %s\n' "$wasm" | sed '2,$s/^/        /'
 if [ "$native" != "$wasm" ]; then

@@ -3,7 +3,7 @@
 # Builds the Windows tests and runs every test of the Windows build under wine, on a display
 # server of this run's own with a window manager, so that parallel runs and the user's desktop
 # are left alone.
-#   tools/cross/with_qt.sh windows -- tests/windows/test_windows.sh   (the windows preset configured)
+#   scripts/cross/with_qt.sh windows -- tests/windows/test_windows.sh   (the windows preset configured)
 set -eu
 
 top=$(cd "$(dirname "$0")/../.." && pwd)

@@ -4,7 +4,7 @@
 # outside the build tree, and prints where it is installed. The cache is keyed by Qt's version, the
 # configure options and the compiler, so a changed line or compiler builds anew and an unchanged
 # one takes no time.
-#   tools/cross/build_qt.sh windows|wasm
+#   scripts/cross/build_qt.sh windows|wasm
 set -eu
 
 target=$1

@@ -1,9 +1,9 @@
 #!/bin/sh
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Fixes to Qt 6.4's WebAssembly platform, made on Debian's source before Qt for wasm is built
-# (tools/cross/build_qt.sh keys its cache by this file too). Each is checked, so that a source
+# (scripts/cross/build_qt.sh keys its cache by this file too). Each is checked, so that a source
 # where it no longer applies stops the build instead of building without it.
-#   tools/cross/qt_wasm_fixes.sh QT_SOURCE_DIR
+#   scripts/cross/qt_wasm_fixes.sh QT_SOURCE_DIR
 set -eu
 src=$1
 

@@ -1,10 +1,10 @@
 #!/bin/sh
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian packages the build, the tests and the tools need; quick when all are there.
-#   tools/ensure_packages.sh [windows|web]   (what the Windows build and its tests under wine, or
+#   scripts/ensure_packages.sh [windows|web]   (what the Windows build and its tests under wine, or
 #                                              the WebAssembly build and its tests, need beside
 #                                              the rest)
-#   tools/ensure_packages.sh arm64|armhf     (a Raspberry Pi build: this architecture's Qt, its
+#   scripts/ensure_packages.sh arm64|armhf     (a Raspberry Pi build: this architecture's Qt, its
 #                                              cross compiler and qemu, beside the native set)
 set -eu
 
@@ -31,7 +31,7 @@ if [ "${1:-}" = windows ]; then
         locales libc-bin nsis icoutils zip unzip binutils-mingw-w64-x86-64 perl"
 fi
 
-# The WebAssembly build and its tests ask for more: tools/ensure_packages.sh web.
+# The WebAssembly build and its tests ask for more: scripts/ensure_packages.sh web.
 if [ "${1:-}" = web ]; then
     packages="$packages emscripten binaryen nodejs node-acorn googletest chromium gzip"
 fi

@@ -39,7 +39,7 @@ if [ ! -s "$tmp" ]; then
 fi
 
 if [ "$(id -u)" -eq 0 ]; then run=""; else run="sudo"; fi
-# The same lock as tools/ensure_packages.sh: an install beside this update would find apt's lists taken.
+# The same lock as scripts/ensure_packages.sh: an install beside this update would find apt's lists taken.
 exec 9>"${TMPDIR:-/tmp}/ellittico-apt.lock"
 flock 9
 $run install -m 644 "$tmp" "$target"

@@ -2,9 +2,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Runs a command with a cross-built Qt around it, the one way the Windows and the WebAssembly
 # builds bring theirs in: the prefix in ELLITTICO_QT_WINDOWS or ELLITTICO_QT_WASM, where their
-# presets look for it (built into the cache the first time, by tools/cross/build_qt.sh), and for
-# WebAssembly emscripten's settings too (tools/cross/wasm_env.sh).
-#   tools/cross/with_qt.sh windows|wasm -- COMMAND [ARGUMENT...]
+# presets look for it (built into the cache the first time, by scripts/cross/build_qt.sh), and for
+# WebAssembly emscripten's settings too (scripts/cross/wasm_env.sh).
+#   scripts/cross/with_qt.sh windows|wasm -- COMMAND [ARGUMENT...]
 set -eu
 top=$(cd "$(dirname "$0")/../.." && pwd)
 usage() {
@@ -16,13 +16,13 @@ platform=$1
 shift 2
 case $platform in
 windows)
-    ELLITTICO_QT_WINDOWS=$("$top/tools/cross/build_qt.sh" windows)
+    ELLITTICO_QT_WINDOWS=$("$top/scripts/cross/build_qt.sh" windows)
     export ELLITTICO_QT_WINDOWS
     ;;
 wasm)
-    ELLITTICO_QT_WASM=$("$top/tools/cross/build_qt.sh" wasm)
+    ELLITTICO_QT_WASM=$("$top/scripts/cross/build_qt.sh" wasm)
     export ELLITTICO_QT_WASM
-    for setting in $("$top/tools/cross/wasm_env.sh"); do export "${setting?}"; done
+    for setting in $("$top/scripts/cross/wasm_env.sh"); do export "${setting?}"; done
     ;;
 *)
     usage

@@ -5,7 +5,7 @@
 # A library installed for two architectures carries one version in both, so installing the foreign
 # ones can change native packages: apt's plan is read first, and refused if it would remove or
 # downgrade any package already installed. Quick when all is there.
-#   tools/cross/ensure_foreign_arch.sh arm64|armhf
+#   scripts/cross/ensure_foreign_arch.sh arm64|armhf
 set -eu
 
 arch=$1
