@@ -181,20 +181,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 // Exponents past any 64-bit integer: read digit by digit into one, they would wrap around to a
 // value of either sign, and a huge exponent would read as zero or a tiny one overflow.
-class ParseExponentPastAnyInteger : public testing::TestWithParam<ParseCase> {};
-
-TEST_P(ParseExponentPastAnyInteger, KeepsItsSign) {
-    const ParseCase& expected = GetParam();
-    const calc::ParsedNumber parsed = calc::parseNumberText(expected.text, expected.separator);
-    EXPECT_EQ(parsed.failure, expected.failure);
-    if (expected.failure == CalculationFailure::None) {
-        EXPECT_EQ(parsed.value, expected.value);
-        EXPECT_EQ(std::signbit(parsed.value), std::signbit(expected.value));
-    }
-}
-
 INSTANTIATE_TEST_SUITE_P(
-    Wrapping, ParseExponentPastAnyInteger,
+    ExponentPastAnyInteger, ParseNumberText,
     testing::Values(
         // 10^19 lies between 2^63 and 2^64; 2^63 and 2^64 themselves; 10^30 wraps many times.
         overflow("1e10000000000000000000", "."), overflow("1e+10000000000000000000", "."),
