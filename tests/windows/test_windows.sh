@@ -21,6 +21,7 @@ cleanup() {
     done
     kill "$xvfb" 2>/dev/null
     rm -f "$display_file"
+    [ -n "${ready_dir:-}" ] && rm -rf "$ready_dir"
 }
 # The run's own status, whatever the clean-up's last step returns.
 trap 'status=$?; cleanup; exit $status' EXIT
@@ -38,11 +39,25 @@ openbox=$!
 "$top/tests/windows/wine_run.sh" --prefix
 cmake --build --preset windows
 
-# A program that waits out the run keeps the server of each prefix the window tests use up: a
-# program started just as an idle server leaves fails at once. The clean-up ends them.
+# A program that waits out the run keeps the server of each prefix the tests use up: a program
+# started just as an idle server leaves fails at once. The clean-up ends them. Each is waited for
+# until it runs: a test that came first would start the server and wine's services itself, and they,
+# holding that test's output open to the end of the run, would keep ctest waiting on it until its
+# timeout.
+ready_dir=$(mktemp -d)
 for locale in "${LC_ALL:-}" C it_IT.UTF-8; do
-    LC_ALL=$locale "$top/tests/windows/wine_run.sh" ping -n 86400 127.0.0.1 </dev/null >/dev/null 2>&1 &
+    LC_ALL=$locale "$top/tests/windows/wine_run.sh" cmd /c "echo ready& ping -n 86400 127.0.0.1 >nul" \
+        </dev/null >"$ready_dir/${locale:-default}" 2>/dev/null &
 done
+for locale in "${LC_ALL:-}" C it_IT.UTF-8; do
+    for _ in $(seq 1 600); do
+        grep -q ready "$ready_dir/${locale:-default}" && break
+        sleep 0.2
+    done
+    grep -q ready "$ready_dir/${locale:-default}" ||
+        { echo "error: wine did not start in the ${locale:-default} prefix" >&2; exit 1; }
+done
+rm -rf "$ready_dir"
 # The tests under wine one process each; the ones that share the screen run one at a time.
 # On a heavily loaded machine a window test under wine now and then never ends (never seen with the
 # machine quiet, its cause not found): such a run is stopped and run again, up to twice; a test
