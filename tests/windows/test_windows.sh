@@ -59,10 +59,9 @@ for locale in "${LC_ALL:-}" C it_IT.UTF-8; do
 done
 rm -rf "$ready_dir"
 # The tests under wine one process each; the ones that share the screen run one at a time.
-# On a heavily loaded machine a window test under wine now and then never ends (never seen with the
-# machine quiet, its cause not found): such a run is stopped and run again, up to twice; a test
-# that fails still fails at once. Every such rerun is named again below ctest's summary, so that a
-# flake that grows is seen rather than passed over.
+# A run that never ends (once the servers above started late) is stopped and run again, up to
+# twice; a test that fails still fails at once. Every such rerun is named again below ctest's
+# summary, so that a flake that comes back is seen rather than passed over.
 log="$build/test_windows.log"
 status_file=$(mktemp)
 {
