@@ -115,7 +115,8 @@ test-windows: windows
 
 # The program in a browser: Qt for WebAssembly built once into the cache (scripts/cross/build_qt.sh),
 # the program on it with Debian's emscripten, and the site in build/web/site/: index.html, the
-# program, Qt's loader, the icon, the service worker, the manifest and gzip copies.
+# program, Qt's loader and the icons named by their content, the service worker, the manifest and
+# gzip copies.
 deps-web:
 	@scripts/ensure_packages.sh web
 

@@ -3,11 +3,13 @@
 // Linux rendering of the same fonts, typing and the Tab order, "Calcola" in Italian and in
 // English, a text box's menu in Italian, an error box and the program going on, Info, the chart window opening, moving, staying
 // in sight, maximised and restored, and closing, the keys to the menu bar, "Chiudi"; the
-// accessibility tree; phones with touch; the page without JavaScript.
+// accessibility tree; phones with touch; the page without JavaScript; the download's progress on
+// a slow connection, from a plain static server and from serve.mjs; a second visit from the
+// browser's cache; the site kept for a visit with no network.
 //   node tests/web/browser_test.mjs SITE_DIR REFERENCE_DIR [SCREENSHOT_DIR]
 // REFERENCE_DIR holds the offscreen renderings of tools/screenshot, one folder per case (see
 // tests/web/test_web.sh). Prints a line per check and the figures; fails on the first miss.
-import { execFileSync } from 'node:child_process';
+import { execFileSync, spawn } from 'node:child_process';
 import { mkdirSync, readFileSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { chromium } from 'playwright-core';
@@ -640,16 +642,156 @@ for (const size of [{ width: 390, height: 844 }, { width: 320, height: 568 }, { 
     await context.close();
 }
 
+// ---- Loading on a slow connection: the page says how far the program's download is, in
+// Italian, from a plain static server that sends the files as they are and from serve.mjs, which
+// sends their gzip copies; never past 100 %.
+async function plainServer(dir) {
+    const python = spawn('python3', ['-u', '-m', 'http.server', '--bind', '127.0.0.1', '--directory', dir, '0'],
+        { stdio: ['ignore', 'pipe', 'ignore'] });
+    const port = await new Promise((done, fail) => {
+        let said = '';
+        python.stdout.on('data', (bytes) => {
+            said += bytes;
+            const found = /port (\d+)/.exec(said);
+            if (found)
+                done(Number(found[1]));
+        });
+        python.once('exit', () => fail(new Error(`python3 -m http.server ended: ${said}`)));
+    });
+    return { origin: `http://127.0.0.1:${port}`, stop: () => python.kill() };
+}
+const loadingText = /^Caricamento del programma in corso…(?: (\d+)%)?$/;
+async function watchLoading(from, name) {
+    const context = await browser.newContext({ viewport, locale: 'it-IT' });
+    const page = await context.newPage();
+    // Each change the page makes while loading, as it makes it.
+    await page.addInitScript(() => {
+        window.loadingSeen = [];
+        new MutationObserver(() => {
+            const message = document.getElementById('message');
+            const bar = document.getElementById('progress');
+            if (message && bar && !message.hidden && document.body.dataset.state === 'loading') {
+                window.loadingSeen.push({
+                    text: message.textContent, shown: !bar.hidden, value: bar.hasAttribute('value') ? bar.value : null,
+                });
+            }
+        }).observe(document, { subtree: true, childList: true, characterData: true, attributes: true });
+    });
+    const session = await context.newCDPSession(page);
+    await session.send('Network.enable');
+    // 20 Mbit/s: a few seconds for the program, with or without compression.
+    await session.send('Network.emulateNetworkConditions', {
+        offline: false, latency: 20, downloadThroughput: 2.5e6, uploadThroughput: 2.5e6,
+    });
+    await page.goto(`${from}/`);
+    const { nodes } = await session.send('Accessibility.getFullAXTree');
+    const bar = nodes.find((n) => !n.ignored && n.role?.value === 'progressbar');
+    await page.waitForFunction(() => document.body.dataset.state === 'running', null, { timeout: 120000 });
+    const seen = await page.evaluate(() => window.loadingSeen);
+    await context.close();
+    const percents = seen.map((s) => loadingText.exec(s.text)).filter((m) => m?.[1] !== undefined).map((m) => Number(m[1]));
+    const values = seen.filter((s) => s.shown && s.value !== null).map((s) => s.value);
+    check(seen.every((s) => loadingText.test(s.text)) && percents.some((p) => p > 0 && p < 100) &&
+        values.some((v) => v > 0 && v < 100),
+    `${name}: the page says how far the program's download is (${[...new Set(percents)].length} steps, ` +
+        `"${seen.find((s) => Number(loadingText.exec(s.text)?.[1]) >= 40)?.text}")`);
+    check(percents.every((p, i) => p <= 100 && (i === 0 || p >= percents[i - 1])) && values.every((v) => v <= 100),
+        `${name}: and it only grows, up to ${Math.max(...percents)}% at most`);
+    check(bar?.name?.value === 'Caricamento del programma',
+        `${name}: its bar is read as "${bar?.name?.value}" at ${bar?.value?.value}`);
+}
+{
+    const plain = await plainServer(siteDir);
+    try {
+        await watchLoading(plain.origin, 'a plain static server');
+    } finally {
+        plain.stop();
+    }
+    await watchLoading(origin, 'serve.mjs, with gzip');
+}
+
+// ---- A second visit, with the browser's cache alone (no service worker): the page is asked for
+// again and is "not modified"; the program, Qt's loader and the icons, named by their content,
+// are taken from the cache without a word to the server, which said that they never change.
+{
+    const asked = [];
+    const logRequest = (request, response) => response.on('finish', () =>
+        asked.push({ path: new URL(request.url, origin).pathname, status: response.statusCode }));
+    server.on('request', logRequest);
+    const context = await browser.newContext({ viewport, locale: 'it-IT', serviceWorkers: 'block' });
+    const visit = async () => {
+        const page = await context.newPage();
+        const session = await context.newCDPSession(page);
+        await session.send('Network.enable');
+        const received = [];
+        session.on('Network.responseReceived', ({ response }) => received.push({
+            path: new URL(response.url).pathname, status: response.status,
+            cached: response.fromDiskCache || response.fromPrefetchCache || false,
+        }));
+        await page.goto(`${origin}/`);
+        await page.waitForFunction(() => document.body.dataset.state === 'running', null, { timeout: 60000 });
+        await settle(page);
+        return { page, received };
+    };
+    const first = await visit();
+    const firstAsked = asked.splice(0);
+    await first.page.close();
+    const second = await visit();
+    const secondAsked = asked.splice(0);
+    server.off('request', logRequest);
+    await context.close();
+    const fixedNames = ['/', '/index.html', '/manifest.webmanifest', '/service-worker.js'];
+    const named = [...new Set(firstAsked.map((a) => a.path).filter((p) => !fixedNames.includes(p)))];
+    const program = named.filter((p) => /\.(js|wasm)$/.test(p) && !/qtloader/.test(p)).map((p) => p.replace(/\.(js|wasm)$/, ''));
+    check(named.length >= 4 && program.length === 2 && program[0] === program[1],
+        `the first visit asks for files named by their content: ${named.join(', ')}`);
+    check(secondAsked.some((a) => a.path === '/' && a.status === 304) &&
+        secondAsked.every((a) => a.status === 304 && fixedNames.includes(a.path)),
+    `a second visit asks the server only to validate the page: ${secondAsked.map((a) => `${a.path} ${a.status}`).join(', ')}`);
+    const fromCache = second.received.filter((r) => named.includes(r.path));
+    check(fromCache.every((r) => r.cached && r.status === 200),
+        `the named files come from the browser's cache (${fromCache.map((r) => `${r.path.slice(1)} ${r.cached ? 'from disk' : r.status}`).join(', ') || 'not even asked for'})`);
+    const headers = async (path) => {
+        const response = await fetch(`${origin}${path}`, { headers: { 'Accept-Encoding': 'gzip' } });
+        await response.arrayBuffer();
+        return response.headers;
+    };
+    const lasting = [];
+    for (const path of named)
+        lasting.push((await headers(path)).get('cache-control'));
+    check(lasting.every((c) => c === 'public, max-age=31536000, immutable'),
+        `serve.mjs says the named files never change: "${[...new Set(lasting)].join('", "')}"`);
+    const page = await headers('/');
+    check(page.get('cache-control') === 'no-cache' && page.get('etag') && page.get('last-modified'),
+        `and the page is asked for each time, with validators ("${page.get('cache-control')}", ETag ${page.get('etag')})`);
+}
+
 // ---- Kept after the first visit: a reload with no network starts the program; and Chromium
 // finds the site installable as an app.
 {
     const context = await browser.newContext({ viewport, locale: 'it-IT' });
     const visit = await context.newPage();
+    // What an older build's worker left.
+    const older = 'ellittico-older-build';
+    await visit.goto(`${origin}/an-older-page`);
+    await visit.evaluate(async (name) => (await caches.open(name)).put('index.html', new Response('older')), older);
     await visit.goto(`${origin}/`);
     await visit.waitForFunction(() => document.body.dataset.state === 'running', null, { timeout: 60000 });
     const kept = await visit.evaluate(() => Promise.race([navigator.serviceWorker.ready.then(() => true),
         new Promise((done) => setTimeout(() => done(false), 15000))]));
     check(kept, 'a service worker keeps the site');
+    // Its one cache holds what the page loaded, under the names the page gave them.
+    const cached = await visit.evaluate(async () => {
+        const names = await caches.keys();
+        const held = names.length === 1 ? (await (await caches.open(names[0])).keys()).map((r) => new URL(r.url).pathname) : [];
+        const loaded = performance.getEntriesByType('resource').map((e) => new URL(e.name).pathname)
+            .filter((path) => /\.(js|wasm|png)$/.test(path) && path !== '/service-worker.js');
+        return { names, held, loaded };
+    });
+    check(cached.names.length === 1 && cached.names[0] !== older && cached.loaded.length >= 3 &&
+        cached.loaded.every((path) => cached.held.includes(path)),
+    `in one cache, "${cached.names.join('", "')}" (the older one dropped), with what the page loaded: ` +
+        `${cached.loaded.map((path) => path.slice(1)).join(', ')}`);
     const session = await context.newCDPSession(visit);
     // A test's context is a private window, where Chromium installs nothing: that alone is left.
     const { installabilityErrors } = await session.send('Page.getInstallabilityErrors');

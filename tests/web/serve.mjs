@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Serves the site folder on 127.0.0.1, as a static web host would: the precompressed .gz copy of
-// a file where there is one and the browser takes gzip, each file with its media type.
+// a file where there is one and the browser takes gzip, each file with its media type. A file
+// named by its content (a digest before its extension, as packaging/web/write_site.cmake names
+// the program's) never changes, and a browser may keep it for a year without asking; the others
+// (the page, the manifest, the service worker) are asked for again at each use, with validators.
 //   node tests/web/serve.mjs SITE_DIR [PORT]     (PORT 0: any free port, printed)
 import { createServer } from 'node:http';
 import { readFile, stat } from 'node:fs/promises';
@@ -16,6 +19,8 @@ const mediaTypes = {
     '.css': 'text/css; charset=utf-8',
     '.webmanifest': 'application/manifest+json',
 };
+
+const contentNamed = /\.[0-9a-f]{16}\.[a-z]+$/;
 
 async function isFile(path) {
     try {
@@ -43,7 +48,7 @@ export async function serve(siteDir, port = 0) {
             }
             const headers = {
                 'Content-Type': mediaTypes[extname(path)] ?? 'application/octet-stream',
-                'Cache-Control': 'no-cache',
+                'Cache-Control': contentNamed.test(path) ? 'public, max-age=31536000, immutable' : 'no-cache',
                 Vary: 'Accept-Encoding',
             };
             const gzip = /\bgzip\b/.test(request.headers['accept-encoding'] ?? '') && (await isFile(path + '.gz'));

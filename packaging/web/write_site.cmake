@@ -1,0 +1,59 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Writes the site's own files into SITE_DIR: the program, Qt's loader and the icons under names
+# that carry a digest of their bytes (so that a host may let browsers keep them for good: a new
+# build is a new name), and the page, manifest and service worker that name them, each with its
+# gzip copy.
+#   cmake -DSITE_DIR=... -DTEMPLATE_DIR=... -DPROGRAM_NAME=... -DPROGRAM=<path without extension>
+#         -DQT_LOADER=... -DICON_DIR=... -P write_site.cmake
+function(digest_of out)
+    set(contents "")
+    foreach(file IN LISTS ARGN)
+        file(SHA256 "${file}" file_digest)
+        string(APPEND contents "${file_digest}\n")
+    endforeach()
+    string(SHA256 digest "${contents}")
+    string(SUBSTRING "${digest}" 0 16 digest)
+    set(${out} ${digest} PARENT_SCOPE)
+endfunction()
+
+# The program's .js and .wasm share one digest: Qt's loader finds both from one name.
+digest_of(program_digest "${PROGRAM}.js" "${PROGRAM}.wasm")
+set(ELLITTICO_PROGRAM_FILE "${PROGRAM_NAME}.${program_digest}")
+file(COPY_FILE "${PROGRAM}.js" "${SITE_DIR}/${ELLITTICO_PROGRAM_FILE}.js")
+file(COPY_FILE "${PROGRAM}.wasm" "${SITE_DIR}/${ELLITTICO_PROGRAM_FILE}.wasm")
+# The page counts the program's download against this: a host's compression hides it.
+file(SIZE "${PROGRAM}.wasm" ELLITTICO_PROGRAM_BYTES)
+
+digest_of(loader_digest "${QT_LOADER}")
+set(ELLITTICO_QT_LOADER "qtloader.${loader_digest}.js")
+file(COPY_FILE "${QT_LOADER}" "${SITE_DIR}/${ELLITTICO_QT_LOADER}")
+
+foreach(size 32 256)
+    set(icon "${ICON_DIR}/main_window_icon-${size}.png")
+    digest_of(icon_digest "${icon}")
+    set(ELLITTICO_ICON_${size} "${PROGRAM_NAME}-${size}.${icon_digest}.png")
+    file(COPY_FILE "${icon}" "${SITE_DIR}/${ELLITTICO_ICON_${size}}")
+endforeach()
+
+configure_file("${TEMPLATE_DIR}/index.html.in" "${SITE_DIR}/index.html" @ONLY)
+configure_file("${TEMPLATE_DIR}/manifest.webmanifest.in" "${SITE_DIR}/manifest.webmanifest" @ONLY)
+
+# What the service worker keeps for a visit with no network, and its cache's name, which changes
+# with any of them.
+set(kept index.html manifest.webmanifest ${ELLITTICO_PROGRAM_FILE}.js ${ELLITTICO_PROGRAM_FILE}.wasm
+    ${ELLITTICO_QT_LOADER} ${ELLITTICO_ICON_32} ${ELLITTICO_ICON_256})
+set(kept_paths ${kept})
+list(TRANSFORM kept_paths PREPEND "${SITE_DIR}/")
+digest_of(ELLITTICO_SITE_VERSION ${kept_paths})
+set(quoted ${kept})
+list(TRANSFORM quoted PREPEND "'")
+list(TRANSFORM quoted APPEND "'")
+list(JOIN quoted ", " ELLITTICO_SITE_FILES)
+set(ELLITTICO_SITE_FILES "'./', ${ELLITTICO_SITE_FILES}")
+configure_file("${TEMPLATE_DIR}/service_worker.js.in" "${SITE_DIR}/service-worker.js" @ONLY)
+
+# -n: no name or time inside, so that the same build gives the same bytes.
+set(compressed index.html manifest.webmanifest service-worker.js ${ELLITTICO_PROGRAM_FILE}.js
+    ${ELLITTICO_PROGRAM_FILE}.wasm ${ELLITTICO_QT_LOADER})
+execute_process(COMMAND gzip -9 -n -k -f ${compressed} WORKING_DIRECTORY "${SITE_DIR}"
+                COMMAND_ERROR_IS_FATAL ANY)
