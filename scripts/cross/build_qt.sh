@@ -12,6 +12,8 @@ here=$(cd "$(dirname "$0")" && pwd)
 top=$(cd "$here/../.." && pwd)
 options_file="$here/qt_$target.options"
 [ -f "$options_file" ] || { echo "error: no Qt options for '$target'" >&2; exit 1; }
+# What both targets share, then the target's own.
+options=$(cat "$here/qt_common.options" "$options_file" | grep -v '^#')
 
 cache=${ELLITTICO_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/ellittico}
 jobs=${JOBS:-$(nproc)}
@@ -43,7 +45,7 @@ esac
 fixes="$here/qt_${target}_fixes.sh"
 [ -f "$fixes" ] || fixes=
 key=$({
-    printf '%s\n' "$version" "$compiler_id" "$platform_args" "$(cat "$options_file")" "$(cat "$toolchain")"
+    printf '%s\n' "$version" "$compiler_id" "$platform_args" "$options" "$(cat "$toolchain")"
     if [ -n "$fixes" ]; then cat "$fixes"; fi
 } | sha256sum | cut -c1-16)
 prefix="$cache/qt-$target-$key"
@@ -115,13 +117,13 @@ mkdir -p "$work"
 echo "Building Qt $version for $target into $prefix (once; $jobs jobs)" >&2
 # shellcheck disable=SC2046,SC2086
 (cd "$work" && "$src/configure" -prefix "$prefix" $platform_args -qt-host-path /usr \
-    $(grep -v '^#' "$options_file") \
+    $options \
     -- -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
     >"$work/configure.log" 2>&1) || { tail -n 40 "$work/configure.log" >&2; exit 1; }
 (cd "$work" && cmake --build . --parallel "$jobs" >"$work/build.log" 2>&1) ||
     { grep -B2 -A8 -m 5 'error' "$work/build.log" >&2; exit 1; }
 (cd "$work" && cmake --install . >"$work/install.log" 2>&1) || { tail -n 40 "$work/install.log" >&2; exit 1; }
-cp "$options_file" "$prefix/configure.options"
+printf '%s\n' "$options" >"$prefix/configure.options"
 touch "$prefix/.complete"
 rm -rf "$work"
 install_licences

@@ -17,3 +17,20 @@ if grep -q 'tb\.flags & Qt::WindowM[ai][xn]imized' "$compositor" ||
     echo "error: the title bar's restore button could not be fixed in $compositor" >&2
     exit 1
 fi
+
+# Every byte of the platform's own faces is downloaded: of the three, the program, which carries
+# its faces, keeps DejaVu Sans alone, the fallback for a character its faces lack. Bitstream Vera
+# Sans is the face DejaVu Sans grew from, with fewer characters; the monospaced face is never
+# asked for.
+plugin="$src/src/plugins/platforms/wasm"
+sed -i -e '/3rdparty\/wasm\/Vera\.ttf"/d' -e '/3rdparty\/wasm\/DejaVuSansMono\.ttf"/d' "$plugin/CMakeLists.txt"
+sed -i -e '/QStringLiteral(":\/fonts\/DejaVuSansMono\.ttf"),/d' -e '/QStringLiteral(":\/fonts\/Vera\.ttf"),/d' \
+    -e 's/wasmFallbackFonts\[\] = { "Bitstream Vera Sans", "DejaVu Sans" };/wasmFallbackFonts[] = { "DejaVu Sans" };/' \
+    -e 's/return QFont("Bitstream Vera Sans"_L1);/return QFont("DejaVu Sans"_L1);/' "$plugin/qwasmfontdatabase.cpp"
+if grep -q 'Vera\.ttf\|DejaVuSansMono\.ttf' "$plugin/CMakeLists.txt" "$plugin/qwasmfontdatabase.cpp" ||
+    grep -q 'Bitstream Vera Sans' "$plugin/qwasmfontdatabase.cpp" ||
+    ! grep -q 'wasm/DejaVuSans\.ttf"' "$plugin/CMakeLists.txt" ||
+    ! grep -q 'QStringLiteral(":/fonts/DejaVuSans\.ttf"),' "$plugin/qwasmfontdatabase.cpp"; then
+    echo "error: the platform's faces could not be reduced to DejaVu Sans in $plugin" >&2
+    exit 1
+fi
