@@ -33,7 +33,7 @@ fi
 
 # The WebAssembly build and its tests ask for more: scripts/ensure_packages.sh web.
 if [ "${1:-}" = web ]; then
-    packages="$packages emscripten binaryen nodejs node-acorn googletest chromium gzip"
+    packages="$packages emscripten binaryen nodejs node-acorn googletest chromium gzip fonttools"
 fi
 
 missing=""
