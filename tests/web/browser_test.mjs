@@ -683,6 +683,9 @@ for (const size of [{ width: 390, height: 844 }, { width: 320, height: 568 }, { 
 async function plainServer(folder) {
     const python = spawn('python3', ['-u', '-m', 'http.server', '0', '--bind', '127.0.0.1'],
         { cwd: folder, stdio: ['ignore', 'pipe', 'ignore'] });
+    // A failed check ends the test at once: the server goes with it.
+    const stop = () => python.kill();
+    process.on('exit', stop);
     const port = await new Promise((done, fail) => {
         let said = '';
         python.stdout.on('data', (chunk) => {
@@ -693,19 +696,19 @@ async function plainServer(folder) {
         });
         python.once('exit', () => fail(new Error(`python3 -m http.server ended: ${said}`)));
     });
-    return { origin: `http://127.0.0.1:${port}`, stop: () => python.kill() };
+    return { origin: `http://127.0.0.1:${port}`, stop };
 }
 
-// The bare window's line edit, its white face below the menu bar, on the page's grey.
+// The bare window's first frame: its menu's caption, dark on the menu bar, above the white face of
+// the line edit that fills the rest. The canvas before it is white all over.
 function showsBareWindow(picture) {
-    for (let y = 40; y < 200; ++y) {
-        for (let x = 10; x < 200; ++x) {
-            const i = (y * picture.width + x) * 4;
-            if (picture.rgba[i] === 255 && picture.rgba[i + 1] === 255 && picture.rgba[i + 2] === 255)
-                return true;
-        }
+    const pixel = (x, y) => picture.rgba.subarray((y * picture.width + x) * 4, (y * picture.width + x) * 4 + 3);
+    let caption = false;
+    for (let y = 2; y < 20 && !caption; ++y) {
+        for (let x = 4; x < 48 && !caption; ++x)
+            caption = pixel(x, y).every((channel) => channel < 96);
     }
-    return false;
+    return caption && pixel(300, 300).every((channel) => channel === 255);
 }
 
 // From the page being asked for, in a new context (nothing cached, no service worker), to the
