@@ -730,7 +730,8 @@ async function timeFirstFrame(url, painted) {
     const time = Date.now() - started;
     if (state !== 'running' || !painted(picture) || errors.length) {
         await shot(page, 'first-frame-failed');
-        check(false, `${url} came up and painted its first frame (the page ${state}; ${errors.join('; ')})`);
+        check(false, `${url} came up and painted its first frame (the page ${state}` +
+            `${errors.length ? `; ${errors.join('; ')}` : ''})`);
     }
     await context.close();
     return time;
