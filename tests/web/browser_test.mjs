@@ -757,8 +757,10 @@ let firstFrames = null;
     check(true, `the program's page and the bare window's came up ${runs} times each from python3 -m http.server ` +
         `(${times.program.join(', ')} ms; ${times.bare.join(', ')} ms)`);
     const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
-    firstFrames = { program: median(times.program), bare: median(times.bare), runs };
-    firstFrames.sizes = { program: wasmOf(siteDir), bare: wasmOf(bareSiteDir) };
+    firstFrames = {
+        program: median(times.program), bare: median(times.bare), runs,
+        sizes: { program: wasmOf(siteDir), bare: wasmOf(bareSiteDir) },
+    };
 }
 
 await browser.close();
