@@ -5,20 +5,27 @@
 // in sight, maximised and restored, and closing, the keys to the menu bar, "Chiudi"; the
 // accessibility tree; phones with touch; the page without JavaScript; the download's progress on
 // a slow connection, from a plain static server and from serve.mjs; a second visit from the
-// browser's cache; the site kept for a visit with no network.
-//   node tests/web/browser_test.mjs SITE_DIR REFERENCE_DIR [SCREENSHOT_DIR]
+// browser's cache; the site kept for a visit with no network; and the first frame beside a bare
+// Qt window's (BARE_SITE_DIR, beside SITE_DIR), both from Python's plain static server.
+//   node tests/web/browser_test.mjs SITE_DIR BARE_SITE_DIR REFERENCE_DIR [SCREENSHOT_DIR]
 // REFERENCE_DIR holds the offscreen renderings of tools/screenshot, one folder per case (see
 // tests/web/test_web.sh). Prints a line per check and the figures; fails on the first miss.
 import { execFileSync, spawn } from 'node:child_process';
-import { mkdirSync, readFileSync, writeFileSync } from 'node:fs';
-import { join } from 'node:path';
+import { mkdirSync, readdirSync, readFileSync, statSync, writeFileSync } from 'node:fs';
+import { basename, dirname, join, resolve } from 'node:path';
 import { chromium } from 'playwright-core';
 import { decodePng } from './png.mjs';
 import { serve } from './serve.mjs';
 
-const [siteDir, referenceDir, screenshotDir] = process.argv.slice(2);
-if (!siteDir || !referenceDir) {
-    console.error('usage: node browser_test.mjs SITE_DIR REFERENCE_DIR [SCREENSHOT_DIR]');
+const [siteDir, bareSiteDir, referenceDir, screenshotDir] = process.argv.slice(2);
+if (!siteDir || !bareSiteDir || !referenceDir) {
+    console.error('usage: node browser_test.mjs SITE_DIR BARE_SITE_DIR REFERENCE_DIR [SCREENSHOT_DIR]');
+    process.exit(2);
+}
+// One plain server for both sites, in the folder that holds them.
+const sitesDir = dirname(resolve(siteDir));
+if (dirname(resolve(bareSiteDir)) !== sitesDir) {
+    console.error('SITE_DIR and BARE_SITE_DIR must be in the same folder');
     process.exit(2);
 }
 if (screenshotDir)
@@ -642,24 +649,30 @@ for (const size of [{ width: 390, height: 844 }, { width: 320, height: 568 }, { 
     await context.close();
 }
 
-// ---- Loading on a slow connection: the page says how far the program's download is, in
-// Italian, from a plain static server that sends the files as they are and from serve.mjs, which
-// sends their gzip copies; never past 100 %.
-async function plainServer(dir) {
-    const python = spawn('python3', ['-u', '-m', 'http.server', '--bind', '127.0.0.1', '--directory', dir, '0'],
-        { stdio: ['ignore', 'pipe', 'ignore'] });
+// A plain static server in a folder, as most people first try a static site: Python's
+// http.server, which sends every file as it is.
+async function plainServer(folder) {
+    const python = spawn('python3', ['-u', '-m', 'http.server', '0', '--bind', '127.0.0.1'],
+        { cwd: folder, stdio: ['ignore', 'pipe', 'ignore'] });
+    // A failed check ends the test at once: the server goes with it.
+    const stop = () => python.kill();
+    process.on('exit', stop);
     const port = await new Promise((done, fail) => {
         let said = '';
-        python.stdout.on('data', (bytes) => {
-            said += bytes;
-            const found = /port (\d+)/.exec(said);
-            if (found)
-                done(Number(found[1]));
+        python.stdout.on('data', (chunk) => {
+            said += chunk;
+            const port = /port (\d+)/.exec(said);
+            if (port)
+                done(Number(port[1]));
         });
         python.once('exit', () => fail(new Error(`python3 -m http.server ended: ${said}`)));
     });
-    return { origin: `http://127.0.0.1:${port}`, stop: () => python.kill() };
+    return { origin: `http://127.0.0.1:${port}`, stop };
 }
+
+// ---- Loading on a slow connection: the page says how far the program's download is, in
+// Italian, from a plain static server that sends the files as they are and from serve.mjs, which
+// sends their gzip copies; never past 100 %.
 const loadingText = /^Caricamento del programma in corso…(?: (\d+)%)?$/;
 async function watchLoading(from, name) {
     const context = await browser.newContext({ viewport, locale: 'it-IT' });
@@ -813,6 +826,80 @@ async function watchLoading(from, name) {
     await context.close();
 }
 
+// ---- The first frame beside a bare Qt window's, both served as most people first try a static
+// site: Python's http.server in the folder of the sites, which sends every file as it is.
+
+// The bare window's first frame: its menu's caption, dark on the menu bar, above the white face of
+// the line edit that fills the rest. The canvas before it is white all over.
+function showsBareWindow(picture) {
+    const pixel = (x, y) => picture.rgba.subarray((y * picture.width + x) * 4, (y * picture.width + x) * 4 + 3);
+    let caption = false;
+    for (let y = 2; y < 20 && !caption; ++y) {
+        for (let x = 4; x < 48 && !caption; ++x)
+            caption = pixel(x, y).every((channel) => channel < 96);
+    }
+    return caption && pixel(300, 300).every((channel) => channel === 255);
+}
+
+// From the page being asked for, in a new context (nothing cached, no service worker), to the
+// first screenshot that holds the window's first frame.
+async function timeFirstFrame(url, painted) {
+    const context = await browser.newContext({ viewport, locale: 'it-IT' });
+    const page = await context.newPage();
+    const errors = [];
+    page.on('pageerror', (error) => errors.push(error.message));
+    const started = Date.now();
+    await page.goto(url);
+    await page.waitForFunction(() => document.body.dataset.state !== 'loading', null, { timeout: 60000 })
+        .catch(() => {});
+    const state = await page.evaluate(() => document.body.dataset.state);
+    let picture = null;
+    while (state === 'running' && !painted(picture = decodePng(await page.screenshot())) &&
+        Date.now() - started < 60000)
+        await page.waitForTimeout(20);
+    const time = Date.now() - started;
+    if (state !== 'running' || !painted(picture) || errors.length) {
+        await shot(page, 'first-frame-failed');
+        check(false, `${url} came up and painted its first frame (the page ${state}` +
+            `${errors.length ? `; ${errors.join('; ')}` : ''})`);
+    }
+    await context.close();
+    return time;
+}
+
+const wasmOf = (folder) => {
+    const wasm = readdirSync(folder).filter((name) => name.endsWith('.wasm'));
+    if (wasm.length !== 1)
+        check(false, `${folder} holds one program (${wasm.join(', ')})`);
+    const file = join(folder, wasm[0]);
+    return { bytes: statSync(file).size, gzipped: statSync(`${file}.gz`).size };
+};
+let firstFrames = null;
+{
+    const plain = await plainServer(sitesDir);
+    const runs = 5;
+    const times = { program: [], bare: [] };
+    for (let run = 0; run < runs; ++run) {
+        times.program.push(await timeFirstFrame(`${plain.origin}/${basename(siteDir)}/`, showsForm1));
+        times.bare.push(await timeFirstFrame(`${plain.origin}/${basename(bareSiteDir)}/`, showsBareWindow));
+    }
+    plain.stop();
+    check(true, `the program's page and the bare window's came up ${runs} times each from python3 -m http.server ` +
+        `(${times.program.join(', ')} ms; ${times.bare.join(', ')} ms)`);
+    const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
+    firstFrames = {
+        program: median(times.program), bare: median(times.bare), runs,
+        sizes: { program: wasmOf(siteDir), bare: wasmOf(bareSiteDir) },
+    };
+}
+
 await browser.close();
 server.close();
 console.log(`first frame ${it.firstFrame} ms (it-IT), ${en.firstFrame} ms (en-US) after the page was asked for`);
+{
+    const { program, bare, runs, sizes } = firstFrames;
+    const grouped = (n) => n.toLocaleString('en-US');
+    console.log(`first frame against a bare Qt window: ${program} ms / ${bare} ms = ${(program / bare).toFixed(2)} ` +
+        `(medians of ${runs}, alternating), wasm bytes ${grouped(sizes.program.bytes)} / ` +
+        `${grouped(sizes.bare.bytes)}, ${grouped(sizes.program.gzipped)} / ${grouped(sizes.bare.gzipped)} gzipped`);
+}

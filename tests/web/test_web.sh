@@ -42,4 +42,4 @@ render it_IT.UTF-8 calc-it --calculate
 render en_US.UTF-8 calc-en --calculate
 render it_IT.UTF-8 typed-it --cutoff 7,1 --attenuation 40 --impedance 75 --calculate
 (cd tests/web && npm ci --no-audit --no-fund --silent)
-node tests/web/browser_test.mjs build/web/site "$renderings" build/web-screenshots
+node tests/web/browser_test.mjs build/web/site build/web/bare-site "$renderings" build/web-screenshots
