@@ -71,7 +71,10 @@ ensure_source() {
 # What a program linked with this Qt ships beside it: Qt's licences, Debian's account of the
 # source's copyrights, and the licences of the code Qt builds in, from the source it was built from.
 install_licences() {
-    [ -f "$prefix/licences/.complete" ] && [ -f "$prefix/licences/GPL-3.0-only.txt" ] && return 0
+    # The last file each target's set gained: a prefix made before it is completed.
+    last="$prefix/licences/GPL-3.0-only.txt"
+    [ "$target" = wasm ] && last="$prefix/licences/dejavu-LICENSE.txt"
+    [ -f "$prefix/licences/.complete" ] && [ -f "$last" ] && return 0
     ensure_source
     rm -rf "$prefix/licences"
     mkdir -p "$prefix/licences"
@@ -88,6 +91,10 @@ install_licences() {
     cp "$third/pcre2/LICENCE" "$prefix/licences/pcre2-LICENCE.txt"
     cp "$third/md4c/LICENSE.md" "$prefix/licences/md4c-LICENSE.txt"
     cp "$third/double-conversion/LICENSE" "$prefix/licences/double-conversion-LICENSE.txt"
+    # The WebAssembly platform carries a face of its own.
+    if [ "$target" = wasm ]; then
+        cp "$third/wasm/DEJAVU-LICENSE" "$prefix/licences/dejavu-LICENSE.txt"
+    fi
     echo "$version" >"$prefix/licences/qt6-base.version"
     touch "$prefix/licences/.complete"
 }

@@ -26,6 +26,17 @@ if [ "$native" != "$wasm" ]; then
     exit 1
 fi
 
+echo "== the site's licences"
+# Every text the program carries the licence of: its own, its faces', and Qt's with the code Qt
+# builds in (the Qt it was built on names them).
+qt_licences=$(scripts/cross/with_qt.sh wasm -- sh -c 'echo "$ELLITTICO_QT_WASM/licences"')
+for licence in LICENSE bundled_fonts_notice.txt fonts-liberation2.copyright fonts-dejavu-extra.copyright \
+    $(cd "$qt_licences" && ls -- *.txt *.copyright); do
+    [ -s "build/web/site/licences/$licence" ] ||
+        { echo "error: the site lacks licences/$licence" >&2; exit 1; }
+done
+echo "every licence is there: $(ls build/web/site/licences | wc -l) files"
+
 echo "== the browser test"
 renderings=build/web-reference/renderings
 screenshot=build/web-reference/tools/screenshot/ellittico_screenshot
