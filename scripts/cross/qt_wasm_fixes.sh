@@ -19,9 +19,10 @@ if grep -q 'tb\.flags & Qt::WindowM[ai][xn]imized' "$compositor" ||
 fi
 
 # Every byte of the platform's own faces is downloaded: of the three, the program, which carries
-# its faces, keeps DejaVu Sans alone, the fallback for a character its faces lack. Bitstream Vera
-# Sans is the face DejaVu Sans grew from, with fewer characters; the monospaced face is never
-# asked for.
+# its faces, keeps DejaVu Sans alone, the fallback for a character its faces lack, reduced to the
+# letters and signs of the languages written in Latin, Greek and Cyrillic letters and the common
+# symbols (its licence lets a changed face keep its name). Bitstream Vera Sans is the face DejaVu
+# Sans grew from, with fewer characters; the monospaced face is never asked for.
 plugin="$src/src/plugins/platforms/wasm"
 sed -i -e '/3rdparty\/wasm\/Vera\.ttf"/d' -e '/3rdparty\/wasm\/DejaVuSansMono\.ttf"/d' "$plugin/CMakeLists.txt"
 sed -i -e '/QStringLiteral(":\/fonts\/DejaVuSansMono\.ttf"),/d' -e '/QStringLiteral(":\/fonts\/Vera\.ttf"),/d' \
@@ -34,3 +35,10 @@ if grep -q 'Vera\.ttf\|DejaVuSansMono\.ttf' "$plugin/CMakeLists.txt" "$plugin/qw
     echo "error: the platform's faces could not be reduced to DejaVu Sans in $plugin" >&2
     exit 1
 fi
+fallback="$src/src/3rdparty/wasm/DejaVuSans.ttf"
+command -v pyftsubset >/dev/null || { echo "error: pyftsubset is missing: install fonttools" >&2; exit 1; }
+pyftsubset "$fallback" \
+    --unicodes=U+0000-052F,U+1E00-1EFF,U+2000-206F,U+20A0-20CF,U+2100-218F,U+2190-21FF,U+2200-22FF,U+2500-25FF,U+FB00-FB06,U+FFFD \
+    '--layout-features=*' '--name-IDs=*' '--name-languages=*' --notdef-outline --drop-tables+=FFTM \
+    --output-file="$fallback.reduced"
+mv "$fallback.reduced" "$fallback"
