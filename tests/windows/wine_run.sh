@@ -58,4 +58,7 @@ if [ -n "${LC_ALL:-}" ] && [ -n "$(LC_ALL=$LC_ALL locale 2>&1 >/dev/null)" ]; th
     ) 9>"$prefix/.lock" || { echo "error: cannot make the locale $LC_ALL" >&2; exit 1; }
     export LOCPATH="$locales"
 fi
-exec wine "$@"
+# Without the kernel's address randomisation: now and then a randomised mapping takes the place
+# wine keeps for Windows' shared user data, and the program ends before it starts ("failed to map
+# the shared user data: c0000018", hidden by WINEDEBUG), a test failing with no output at all.
+exec setarch "$(uname -m)" --addr-no-randomize wine "$@"
