@@ -14,12 +14,17 @@ arm64 | armhf) "$0" ;;
 esac
 
 # Targets made side by side (make -j) install one at a time: apt takes its lists' lock only once.
-exec 9>"${TMPDIR:-/tmp}/ellittico-apt.lock"
-flock 9
+lock() {
+    exec 9>"${TMPDIR:-/tmp}/ellittico-apt.lock"
+    flock 9
+}
 
-# Then that architecture's, still holding the lock.
+# Then that architecture's, holding the lock.
 case "${1:-}" in
-arm64 | armhf) exec "$(dirname "$0")/cross/ensure_foreign_arch.sh" "$1" ;;
+arm64 | armhf)
+    lock
+    exec "$(dirname "$0")/cross/ensure_foreign_arch.sh" "$1"
+    ;;
 esac
 
 packages="cmake ninja-build g++ clang-format qt6-base-dev libgtest-dev libbenchmark-dev xvfb xauth fonts-dejavu-core desktop-file-utils appstream dpkg-dev file fonts-dejavu-extra fonts-liberation2 lintian devscripts groff-base clang libclang-rt-14-dev libx11-dev x11-utils openbox libxdamage-dev libxfixes-dev libxcb1-dev qt6-translations-l10n"
@@ -36,18 +41,26 @@ if [ "${1:-}" = web ]; then
     packages="$packages emscripten binaryen nodejs node-acorn googletest chromium gzip fonttools"
 fi
 
-missing=""
-# Where node comes with its own npm, Debian's npm package would clash with it.
-if [ "${1:-}" = web ] && ! command -v npm >/dev/null 2>&1; then
-    missing=" npm"
-fi
-# The native architecture's package: beside a Raspberry Pi build's, a name answers once per
-# architecture.
-native=$(dpkg --print-architecture)
-for p in $packages; do
-    dpkg-query -W -f='${Status} ${Architecture}\n' "$p" 2>/dev/null |
-        grep -Eqx "install ok installed ($native|all)" || missing="$missing $p"
-done
+missing_packages() {
+    missing=""
+    # Where node comes with its own npm, Debian's npm package would clash with it.
+    if [ "${1:-}" = web ] && ! command -v npm >/dev/null 2>&1; then
+        missing=" npm"
+    fi
+    # The native architecture's package: beside a Raspberry Pi build's, a name answers once per
+    # architecture.
+    native=$(dpkg --print-architecture)
+    for p in $packages; do
+        dpkg-query -W -f='${Status} ${Architecture}\n' "$p" 2>/dev/null |
+            grep -Eqx "install ok installed ($native|all)" || missing="$missing $p"
+    done
+}
+# A check finds all there without the lock, so that it never waits on another set's install;
+# what is missing is asked again once the lock is held, as an install before may have brought it.
+missing_packages "${1:-}"
+[ -z "$missing" ] && exit 0
+lock
+missing_packages "${1:-}"
 [ -z "$missing" ] && exit 0
 
 if [ "$(id -u)" -eq 0 ]; then
