@@ -10,7 +10,7 @@ JOBS   ?= $(shell nproc)
 .PHONY: fuzz fuzz-build test-fuzz
 .PHONY: windows windows-deps test-windows
 .PHONY: deps-web web serve-web test-web
-.PHONY: deps-arm64 deps-armhf test-arm64 test-armhf
+.PHONY: deps-arm64 deps-armhf build-arm64 build-armhf test-arm64 test-armhf
 
 all: build
 
@@ -143,13 +143,16 @@ deps-arm64 deps-armhf: deps-%:
 # tests, run under qemu-user; then the package made from that same tree, held to lintian and
 # hardening-check, and the program it installs started on a display server. TESTS=calc builds and
 # runs the calculation's tests alone (beside the program, which is still packaged and started).
+# make build-arm64 and build-armhf (with the same TESTS) build that tree alone.
 TESTS ?=
 ifneq ($(filter-out calc,$(TESTS)),)
 $(error TESTS=$(TESTS): the one part of the tests to run alone is calc)
 endif
-test-arm64 test-armhf: test-%: deps-%
+build-arm64 build-armhf: build-%: deps-%
 	@cmake --preset test-$* -DELLITTICO_TEST_ONLY="$(TESTS)" >/dev/null
 	cmake --build --preset test-$*
+
+test-arm64 test-armhf: test-%: build-%
 	ctest --preset test-$* --parallel $(JOBS) $(if $(TESTS),--label-regex '^$(TESTS)$$')
 	cd build/test-$* && cpack
 	cmake -DBUILD_DIR=build/test-$* -P tests/packaging/check_release_package.cmake
