@@ -10,9 +10,11 @@
 #include <cstdlib>
 #include <cstring>
 #include <limits>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <system_error>
+#include <utility>
 
 namespace compat::fallback {
 
@@ -138,21 +140,39 @@ Digits neighbour(Digits near, bool above) {
     return near;
 }
 
-// The fewest digits that read back as the value; of several, the nearest. The nearest of a
-// count is printf's; where it misses, only the one on the other side of the value can hit, at
-// a power of two, where the values around are not equally far.
+// The digits of a count that read back as the value, if any do; of two, the nearest. The nearest
+// of a count is printf's; where it misses, only the one on the other side of the value can hit,
+// at a power of two, where the values around are not equally far.
+std::optional<Digits> readingBack(double value, int count) {
+    Digits near = rounded(value, count);
+    const double back = read(scientificText(near.digits, near.exponent));
+    if (back == value)
+        return near;
+    Digits other = neighbour(near, back < value);
+    if (read(scientificText(other.digits, other.exponent)) == value)
+        return other;
+    return std::nullopt;
+}
+
+// The fewest digits that read back as the value. Where a count does, every larger count does
+// too (the same digits and a zero), so the fewest are found by halving the counts, in five
+// tries where counting up takes sixteen for most values; max_digits10 always reads back.
 Digits shortestDigits(double value) {
-    for (int count = 1; count < std::numeric_limits<double>::max_digits10; ++count) {
-        const Digits near = rounded(value, count);
-        const double back = read(scientificText(near.digits, near.exponent));
-        if (back == value)
-            return normalised(near.digits, near.exponent);
-        const Digits other = neighbour(near, back < value);
-        if (read(scientificText(other.digits, other.exponent)) == value)
-            return normalised(other.digits, other.exponent);
+    constexpr int most = std::numeric_limits<double>::max_digits10;
+    int fewest = 1;
+    int enough = most;
+    std::optional<Digits> found; // the digits of `enough`, below `most`
+    while (fewest < enough) {
+        const int count = fewest + (enough - fewest) / 2;
+        if (std::optional<Digits> digits = readingBack(value, count)) {
+            enough = count;
+            found = std::move(digits);
+        } else {
+            fewest = count + 1;
+        }
     }
-    const Digits all = rounded(value, std::numeric_limits<double>::max_digits10);
-    return normalised(all.digits, all.exponent);
+    const Digits digits = found ? *std::move(found) : rounded(value, most);
+    return normalised(digits.digits, digits.exponent);
 }
 
 std::string scientificLayout(const Digits& d) {
