@@ -40,13 +40,14 @@ wasm)
     ;;
 esac
 
-# A target's fixes to Qt's source, where it has any, key its cache too; a target without them
-# keeps the key it had before there were fixes.
-fixes="$here/qt_${target}_fixes.sh"
-[ -f "$fixes" ] || fixes=
+# The fixes to Qt's source, both targets' and the target's own where it has any, key its cache
+# too.
+own_fixes="$here/qt_${target}_fixes.sh"
+[ -f "$own_fixes" ] || own_fixes=
 key=$({
     printf '%s\n' "$version" "$compiler_id" "$platform_args" "$options" "$(cat "$toolchain")"
-    if [ -n "$fixes" ]; then cat "$fixes"; fi
+    cat "$here/qt_common_fixes.sh"
+    if [ -n "$own_fixes" ]; then cat "$own_fixes"; fi
 } | sha256sum | cut -c1-16)
 prefix="$cache/qt-$target-$key"
 src="$cache/src/qt6-base-$version"
@@ -112,10 +113,11 @@ if [ -f "$prefix/.complete" ]; then
 fi
 
 ensure_source
-# Only files of this target's own platform are fixed, so the other target's builds from the same
-# source are not changed.
-if [ -n "$fixes" ]; then
-    "$fixes" "$src" >&2
+# The fixes edit the shared source in place: both targets make the common ones, and a target's
+# own touch only files of its own platform, so neither changes what the other builds.
+"$here/qt_common_fixes.sh" "$src" >&2
+if [ -n "$own_fixes" ]; then
+    "$own_fixes" "$src" >&2
 fi
 
 work="$cache/work/qt-$target-$key"
