@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "forms/application_start.h"
+#include "forms/run_time/application_start.h"
 
 #include "ui/main_window.h"
 #include "ui/program_identity.h"

@@ -2,7 +2,7 @@
 // "Calcola" pressed on the default inputs, from the click to the ten boxes written, beside the
 // bare calculation of the same inputs: what the window adds to a calculation.
 
-#include "forms/application_start.h"
+#include "forms/run_time/application_start.h"
 
 #include "calc/filter_calculation.h"
 #include "ui/main_window.h"

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "forms/form_window.h"
+#include "forms/windows/form_window.h"
 
 namespace ui {
 

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/main_window.h"
 
-#include "forms/form_message_box.h"
-#include "forms/form_texts.h"
-#include "forms/forms_application.h"
-#include "forms/program_end.h"
-#include "forms/regional_settings.h"
+#include "forms/run_time/form_message_box.h"
+#include "forms/run_time/forms_application.h"
+#include "forms/run_time/program_end.h"
+#include "forms/windows/form_texts.h"
+#include "forms/windows/regional_settings.h"
 
 #include "calc/design_table.h"
 #include "ui/coil_chart_window.h"

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "forms/form_controls.h"
-#include "forms/form_window.h"
+#include "forms/windows/form_controls.h"
+#include "forms/windows/form_window.h"
 
 #include "calc/filter_calculation.h"
 #include "ui/main_window_table.h"

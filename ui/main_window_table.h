@@ -4,7 +4,7 @@
 // Form1 as data: its settings, its elements in stacking order from the bottom up, and its menu
 // bar; and the keys by which the window asks for its controls.
 
-#include "forms/form_table.h"
+#include "forms/windows/form_table.h"
 
 #include <array>
 #include <span>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "forms/application_start.h"
+#include "forms/run_time/application_start.h"
 
 namespace ui {
 

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "forms/display_environment.h"
-#include "forms/forms_application.h"
+#include "forms/run_time/display_environment.h"
+#include "forms/run_time/forms_application.h"
 
 #include "calc/calculation_failure.h"
 

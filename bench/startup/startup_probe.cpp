@@ -7,8 +7,8 @@
 // reads Form1's texts from a built Form1 for the floor, once, when the probe is built.
 
 #include "form1_texts.h"
-#include "forms/application_start.h"
-#include "forms/twips.h"
+#include "forms/run_time/application_start.h"
+#include "forms/windows/twips.h"
 
 #include "ui/main_window.h"
 #include "ui/main_window_table.h"

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "forms/form_builder.h"
-#include "forms/form_client_area.h"
-#include "forms/form_table.h"
+#include "forms/windows/form_builder.h"
+#include "forms/windows/form_client_area.h"
+#include "forms/windows/form_table.h"
 #include "forms_test_fixture.h"
 
 #include <QImage>

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The information and error boxes: wide enough for their title, answered once by a held key.
-#include "forms/form_message_box.h"
+#include "forms/run_time/form_message_box.h"
 #include "forms_test_fixture.h"
 #include "tiny_window.h"
 

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A box's text as the run time reads and writes it.
-#include "forms/form_client_area.h"
-#include "forms/form_table.h"
-#include "forms/form_texts.h"
+#include "forms/windows/form_client_area.h"
+#include "forms/windows/form_table.h"
+#include "forms/windows/form_texts.h"
 #include "forms_test_fixture.h"
 #include "tiny_window.h"
 

@@ -6,7 +6,7 @@
 // test on any modal box it did not announce, and an answerer for the boxes it does; and the run of
 // the event loop with the user's steps spaced out in it.
 
-#include "forms/application_start.h"
+#include "forms/run_time/application_start.h"
 
 #include <QAbstractButton>
 #include <QApplication>

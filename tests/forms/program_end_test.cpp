@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // How the program ends: at once on the run time's end, and after its report on a failure that no
 // handler caught.
-#include "forms/forms_application.h"
-#include "forms/program_end.h"
+#include "forms/run_time/forms_application.h"
+#include "forms/run_time/program_end.h"
 #include "forms_test_fixture.h"
 #include "tiny_window.h"
 

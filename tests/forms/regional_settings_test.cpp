@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The decimal separator of the user's regional settings, in a run with a point and in one with a
 // comma (LC_ALL, which the Windows runs turn into their prefix's regional settings).
-#include "forms/regional_settings.h"
+#include "forms/windows/regional_settings.h"
 #include "forms_test_fixture.h"
 
 class RegionalSettingsTest final : public QObject {

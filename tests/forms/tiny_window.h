@@ -4,9 +4,9 @@
 // A window of the tests' own on the forms layer, of no program: a box to type in, a box the window
 // writes, and a button, on a client area of 2400 by 1200 twips.
 
-#include "forms/form_controls.h"
-#include "forms/form_table.h"
-#include "forms/form_window.h"
+#include "forms/windows/form_controls.h"
+#include "forms/windows/form_table.h"
+#include "forms/windows/form_window.h"
 
 #include <QLineEdit>
 #include <QPushButton>

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Must not compile: the forms layer cannot see the calculation.
-#include "forms/twips.h"
+#include "forms/windows/twips.h"
 
 #include "calc/calculation_failure.h"
 

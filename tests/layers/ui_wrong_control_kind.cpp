@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Must not compile: Text1 is a text box, and the window cannot take it for a combo box.
-#include "forms/form_controls.h"
+#include "forms/windows/form_controls.h"
 
 #include "ui/main_window_table.h"
 

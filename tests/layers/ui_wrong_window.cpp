@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Must not compile: a window's controls answer its own keys only, never another window's.
-#include "forms/form_controls.h"
+#include "forms/windows/form_controls.h"
 
 #include "ui/main_window_table.h"
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "forms/drawing_layer.h"
+#include "forms/windows/drawing_layer.h"
 #include "widget_test_fixture.h"
 
 #include <QAbstractItemView>

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "forms/bundled_fonts.h"
-#include "forms/form_font.h"
+#include "forms/run_time/bundled_fonts.h"
+#include "forms/windows/form_font.h"
 #include "widget_test_fixture.h"
 
 #include <QFontDatabase>

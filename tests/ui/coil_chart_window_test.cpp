@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "forms/forms_application.h"
+#include "forms/run_time/forms_application.h"
 #include "widget_test_fixture.h"
 
 #include "ui/coil_chart_window.h"

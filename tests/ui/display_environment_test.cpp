@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "forms/display_environment.h"
+#include "forms/run_time/display_environment.h"
 
 #include "ui/run_time_errors.h"
 

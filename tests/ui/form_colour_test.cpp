@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "forms/form_colour.h"
+#include "forms/windows/form_colour.h"
 #include "widget_test_fixture.h"
 
 #include <QHash>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "forms/form_font.h"
-#include "forms/form_text_box.h"
-#include "forms/form_texts.h"
+#include "forms/windows/form_font.h"
+#include "forms/windows/form_text_box.h"
+#include "forms/windows/form_texts.h"
 #include "widget_test_fixture.h"
 
 #include <QComboBox>

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "forms/form_icon.h"
-#include "forms/form_picture.h"
-#include "forms/picture_loading.h"
-#include "forms/picture_resources.h"
+#include "forms/windows/form_icon.h"
+#include "forms/windows/form_picture.h"
+#include "forms/windows/picture_loading.h"
+#include "forms/windows/picture_resources.h"
 #include "widget_test_fixture.h"
 
 #include "ui/main_window_table.h"

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "forms/form_colour.h"
-#include "forms/twips.h"
+#include "forms/windows/form_colour.h"
+#include "forms/windows/twips.h"
 #include "widget_test_fixture.h"
 
 #include "ui/main_window_table.h"

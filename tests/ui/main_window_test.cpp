@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "calculation_cases.h"
-#include "forms/form_colour.h"
+#include "forms/windows/form_colour.h"
 #include "widget_test_fixture.h"
 
 #include "ui/program_facts.h"

@@ -5,7 +5,7 @@
 // (forms_test_fixture.h), here with the program's own start as app/main.cpp makes it; and the
 // finders and helpers of the windows.
 
-#include "forms/form_message_box.h"
+#include "forms/run_time/form_message_box.h"
 #include "forms_test_fixture.h"
 #include "localised_text.h"
 

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "forms/form_message_box.h"
-#include "forms/forms_application.h"
+#include "forms/run_time/form_message_box.h"
+#include "forms/run_time/forms_application.h"
 #include "widget_test_fixture.h"
 #include "x11_window_properties.h"
 

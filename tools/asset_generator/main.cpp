@@ -3,8 +3,8 @@
 // (ui/assets/ of the source tree). Run by hand after changing a drawing; the build only embeds
 // the committed files.
 
-#include "forms/picture_loading.h"
-#include "forms/picture_resources.h"
+#include "forms/windows/picture_loading.h"
+#include "forms/windows/picture_resources.h"
 #include "tools/asset_generator/coil_chart_picture.h"
 #include "tools/asset_generator/picture_files.h"
 #include "tools/asset_generator/symbol_pictures.h"

@@ -7,7 +7,7 @@
 // it). The browser test compares the web build's windows with these.
 // QT_SCALE_FACTOR=2 gives the pictures of a high-DPI screen.
 
-#include "forms/application_start.h"
+#include "forms/run_time/application_start.h"
 
 #include "ui/main_window.h"
 #include "ui/program_identity.h"

@@ -1,0 +1,232 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "forms/browser/browser_accessibility.h"
+
+#include <QAbstractButton>
+#include <QAccessible>
+#include <QApplication>
+#include <QComboBox>
+#include <QEvent>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLineEdit>
+#include <QWidget>
+#include <qpa/qplatformaccessibility.h>
+#include <qpa/qplatformintegration.h>
+
+#include <emscripten/bind.h>
+#include <emscripten/val.h>
+#include <private/qguiapplication_p.h>
+#include <string>
+
+namespace forms {
+
+namespace {
+
+// The ARIA role of an element that stands for an interface; empty for one that is only a
+// container, whose children the mirror takes into its parent.
+QString ariaRole(QAccessible::Role role) {
+    switch (role) {
+    case QAccessible::Window:
+        return QStringLiteral("region");
+    case QAccessible::Dialog:
+        return QStringLiteral("dialog");
+    case QAccessible::AlertMessage:
+        return QStringLiteral("alertdialog");
+    case QAccessible::MenuBar:
+        return QStringLiteral("menubar");
+    case QAccessible::PopupMenu:
+        return QStringLiteral("menu");
+    case QAccessible::MenuItem:
+        return QStringLiteral("menuitem");
+    case QAccessible::PushButton:
+        return QStringLiteral("button");
+    case QAccessible::EditableText:
+        return QStringLiteral("textbox");
+    case QAccessible::ComboBox:
+        return QStringLiteral("combobox");
+    case QAccessible::StaticText:
+        return QStringLiteral("text");
+    case QAccessible::Graphic:
+        return QStringLiteral("img");
+    case QAccessible::Grouping:
+        return QStringLiteral("group");
+    case QAccessible::List:
+        return QStringLiteral("listbox");
+    case QAccessible::ListItem:
+        return QStringLiteral("option");
+    default:
+        return {};
+    }
+}
+
+void describe(QAccessibleInterface& node, qint64 parent, QJsonArray& mirror) {
+    const QAccessible::State state = node.state();
+    if (state.invisible)
+        return;
+    const QString role = ariaRole(node.role());
+    qint64 id = parent;
+    if (!role.isEmpty()) {
+        id = QAccessible::uniqueId(&node);
+        const QRect place = node.rect();
+        QJsonObject element{
+            {QStringLiteral("id"), id},
+            {QStringLiteral("parent"), parent},
+            {QStringLiteral("role"), role},
+            {QStringLiteral("name"), node.text(QAccessible::Name)},
+            {QStringLiteral("description"), node.text(QAccessible::Description)},
+            {QStringLiteral("x"), place.x()},
+            {QStringLiteral("y"), place.y()},
+            {QStringLiteral("width"), place.width()},
+            {QStringLiteral("height"), place.height()},
+            {QStringLiteral("focused"), bool(state.focused)},
+            {QStringLiteral("disabled"), bool(state.disabled)},
+            {QStringLiteral("readOnly"), bool(state.readOnly)},
+            {QStringLiteral("modal"), bool(state.modal)},
+        };
+        if (node.role() == QAccessible::EditableText || node.role() == QAccessible::ComboBox)
+            element.insert(QStringLiteral("value"), node.text(QAccessible::Value));
+        mirror.append(element);
+    }
+    for (int i = 0; i < node.childCount(); ++i) {
+        if (QAccessibleInterface* child = node.child(i); child && child->isValid())
+            describe(*child, id, mirror);
+    }
+}
+
+class BrowserAccessibility final : public QObject {
+public:
+    explicit BrowserAccessibility(QObject* parent) : QObject(parent) {}
+
+    // The mirror made anew from the windows as they are now; a change reported while it is
+    // being made is in it already.
+    void sync() {
+        if (m_syncing)
+            return;
+        m_syncing = true;
+        QJsonArray mirror;
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            if (!window->isVisible())
+                continue;
+            if (QAccessibleInterface* node = QAccessible::queryAccessibleInterface(window))
+                describe(*node, 0, mirror);
+        }
+        const QByteArray text = QJsonDocument(mirror).toJson(QJsonDocument::Compact);
+        emscripten::val detail = emscripten::val::object();
+        detail.set("mirror", std::string(text.constData(), size_t(text.size())));
+        // The way back, for what a reader does to the mirror.
+        detail.set("act", emscripten::val::module_property("ellitticoAccessibleAction"));
+        emscripten::val options = emscripten::val::object();
+        options.set("detail", detail);
+        emscripten::val::global("window").call<void>(
+            "dispatchEvent", emscripten::val::global("CustomEvent")
+                                 .new_(std::string("programaccessibility"), options));
+        m_syncing = false;
+    }
+
+protected:
+    bool eventFilter(QObject* receiver, QEvent* event) override {
+        switch (event->type()) {
+        case QEvent::Show:
+        case QEvent::Hide:
+        case QEvent::FocusIn:
+        case QEvent::KeyRelease:
+        case QEvent::MouseButtonRelease:
+        case QEvent::Move:
+        case QEvent::Resize:
+        case QEvent::WindowStateChange:
+            if (receiver->isWidgetType() && static_cast<QWidget*>(receiver)->isVisible())
+                sync();
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
+
+private:
+    bool m_syncing = false;
+};
+
+BrowserAccessibility* mirrorKeeper() {
+    return qApp ? qApp->findChild<BrowserAccessibility*>(QString(), Qt::FindDirectChildrenOnly)
+                : nullptr;
+}
+
+void followChange(QAccessibleEvent* event) {
+    switch (event->type()) {
+    case QAccessible::ValueChanged:
+    case QAccessible::TextUpdated:
+    case QAccessible::TextInserted:
+    case QAccessible::TextRemoved:
+    case QAccessible::NameChanged:
+    case QAccessible::DescriptionChanged:
+    case QAccessible::StateChanged:
+    case QAccessible::Focus:
+    case QAccessible::ObjectShow:
+    case QAccessible::ObjectHide:
+    case QAccessible::DialogStart:
+    case QAccessible::DialogEnd:
+    case QAccessible::PopupMenuStart:
+    case QAccessible::PopupMenuEnd:
+        if (BrowserAccessibility* keeper = mirrorKeeper())
+            keeper->sync();
+        break;
+    default:
+        break;
+    }
+}
+
+// What a reader did to an element of the mirror, done to the control it stands for.
+void act(double id, const std::string& action, const std::string& text) {
+    QAccessibleInterface* node = QAccessible::accessibleInterface(QAccessible::Id(id));
+    if (!node || !node->isValid())
+        return;
+    auto* widget = qobject_cast<QWidget*>(node->object());
+    if (action == "focus") {
+        if (widget && widget->isEnabled()) {
+            widget->activateWindow();
+            widget->setFocus(Qt::OtherFocusReason);
+        }
+    } else if (action == "press") {
+        // A button's own press action animates a click on a timer the page may not run at once.
+        if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
+            if (button->isEnabled())
+                button->click();
+        } else if (QAccessibleActionInterface* actions = node->actionInterface()) {
+            const QStringList names = actions->actionNames();
+            if (names.contains(QAccessibleActionInterface::pressAction()))
+                actions->doAction(QAccessibleActionInterface::pressAction());
+            else if (names.contains(QAccessibleActionInterface::showMenuAction()))
+                actions->doAction(QAccessibleActionInterface::showMenuAction());
+        }
+    } else if (action == "text") {
+        // As typed: the box takes it unless it is read-only.
+        const QString typed = QString::fromStdString(text);
+        if (auto* box = qobject_cast<QLineEdit*>(widget); box && !box->isReadOnly())
+            box->setText(typed);
+        else if (auto* combo = qobject_cast<QComboBox*>(widget); combo && combo->isEditable())
+            combo->setEditText(typed);
+    }
+    if (BrowserAccessibility* keeper = mirrorKeeper())
+        keeper->sync();
+}
+
+} // namespace
+
+void installBrowserAccessibility() {
+    auto* keeper = new BrowserAccessibility(qApp);
+    qApp->installEventFilter(keeper);
+    QAccessible::installUpdateHandler(&followChange);
+    // The controls report their changes only to an accessibility that is on, which the
+    // browser's platform never turns on itself.
+    if (QPlatformAccessibility* platform =
+            QGuiApplicationPrivate::platformIntegration()->accessibility())
+        platform->setActive(true);
+}
+
+} // namespace forms
+
+EMSCRIPTEN_BINDINGS(ellittico_accessibility) {
+    emscripten::function("ellitticoAccessibleAction", &forms::act);
+}

@@ -1,0 +1,71 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "forms/run_time/bundled_fonts.h"
+
+#include "forms/windows/form_font.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QDirIterator>
+#include <QFont>
+#include <QFontDatabase>
+
+#include <array>
+
+namespace forms {
+
+namespace {
+
+constexpr char fontResources[] = ":/fonts";
+
+// Where a bare system lacks the family the platform names for menus and boxes, Qt takes the first
+// installed family of any kind, even a dingbat face; the carried sans face keeps them readable.
+// "QMessageBoxLabel" is the class name under which Qt keeps the message boxes' text font.
+constexpr std::array platformFontClasses{"QMenuBar", "QMenu", "QMessageBoxLabel"};
+
+void useSansFaceForPlatformTexts(const QString& family) {
+    const auto sans = [&](QFont font) {
+        font.setFamilies({family});
+        font.setStyleHint(QFont::SansSerif);
+        return font;
+    };
+    // The application's font first: the boxes' buttons and every widget without a font of its own.
+    QApplication::setFont(sans(QApplication::font()));
+    for (const char* className : platformFontClasses)
+        QApplication::setFont(sans(QApplication::font(className)), className);
+}
+
+} // namespace
+
+void chooseBundledFontEngine() {
+#ifdef Q_OS_WIN
+    if (!QDir(QString::fromLatin1(fontResources)).exists())
+        return;
+    const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
+    if (platform.isEmpty() || platform == "windows")
+        qputenv("QT_QPA_PLATFORM", "windows:fontengine=freetype");
+#endif
+}
+
+BundledFonts installBundledFonts() {
+    BundledFonts result;
+    QDirIterator files(QString::fromLatin1(fontResources), QDir::Files);
+    while (files.hasNext()) {
+        const QString file = files.next();
+        const int id = QFontDatabase::addApplicationFont(file);
+        if (id < 0) {
+            result.failedFiles << file;
+            continue;
+        }
+        for (const QString& family : QFontDatabase::applicationFontFamilies(id)) {
+            if (!result.families.contains(family))
+                result.families << family;
+        }
+    }
+
+    const QString sansFamily = QString::fromLatin1(sansSerifFace());
+    if (result.families.contains(sansFamily))
+        useSansFaceForPlatformTexts(sansFamily);
+    return result;
+}
+
+} // namespace forms
