@@ -6,7 +6,7 @@
 
 int main(int argc, char* argv[]) {
     const auto application = forms::startApplication(argc, argv, ui::programStart());
-    ui::MainWindow form1;
+    ui::MainWindow form1(application->windowEnvironment());
     form1.show();
     return forms::FormsApplication::exec();
 }

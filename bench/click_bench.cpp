@@ -17,7 +17,7 @@
 namespace {
 
 void clickCalcola(benchmark::State& state) {
-    ui::MainWindow form1;
+    ui::MainWindow form1(forms::windowEnvironment(ui::programStart()));
     auto* button = form1.findChild<QPushButton*>(QStringLiteral("Command1"));
     auto* lastBox = form1.findChild<QLineEdit*>(QStringLiteral("Text8"));
     if (!button || !lastBox) {

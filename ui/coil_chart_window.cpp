@@ -21,7 +21,8 @@ const char* const chartDescription =
 
 } // namespace
 
-CoilChartWindow::CoilChartWindow() : forms::FormWindow(form2) {
+CoilChartWindow::CoilChartWindow(const forms::WindowEnvironment& environment)
+    : forms::FormWindow(environment, form2) {
     setAccessibleDescription(QString::fromUtf8(chartDescription));
 }
 

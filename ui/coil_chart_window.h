@@ -9,7 +9,7 @@ namespace ui {
 // corner of a window of its own. Closing it unloads it; it comes back at its stored place and size.
 class CoilChartWindow final : public forms::FormWindow {
 public:
-    CoilChartWindow();
+    explicit CoilChartWindow(const forms::WindowEnvironment& environment);
 };
 
 } // namespace ui

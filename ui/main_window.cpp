@@ -63,11 +63,11 @@ QStringList attenuationKeys() {
 
 } // namespace
 
-MainWindow::MainWindow()
-    : forms::FormWindow(form1::settings(), form1::elements(), form1::menuBar()),
-      m_controls(builtControls()), m_text1(m_controls.get<Control::Text1>()),
-      m_combo1(m_controls.get<Control::Combo1>()), m_text12(m_controls.get<Control::Text12>()),
-      m_outputBoxes(outputBoxesOf(m_controls)) {
+MainWindow::MainWindow(const forms::WindowEnvironment& environment)
+    : forms::FormWindow(environment, form1::settings(), form1::elements(), form1::menuBar()),
+      m_environment(environment), m_controls(builtControls()),
+      m_text1(m_controls.get<Control::Text1>()), m_combo1(m_controls.get<Control::Combo1>()),
+      m_text12(m_controls.get<Control::Text12>()), m_outputBoxes(outputBoxesOf(m_controls)) {
     forms::fillList(m_combo1, attenuationKeys());
     connect(&m_controls.get<Control::Command1>(), &QPushButton::clicked, this,
             [this] { forms::runHandler([this] { Command1_Click(); }); });
@@ -110,7 +110,7 @@ void MainWindow::info_Click() {
 
 void MainWindow::bob_Click() {
     if (!m_form2)
-        m_form2 = std::make_unique<CoilChartWindow>();
+        m_form2 = std::make_unique<CoilChartWindow>(m_environment);
     m_form2->showModeless();
 }
 

@@ -23,7 +23,8 @@ class MainWindow final : public forms::FormWindow {
     Q_OBJECT
 
 public:
-    MainWindow();
+    // Made with the environment of the program's windows, which its Form2 shares.
+    explicit MainWindow(const forms::WindowEnvironment& environment);
     ~MainWindow() override;
 
     // The program's title: Form1's caption.
@@ -35,6 +36,7 @@ private:
     void info_Click();
     void bob_Click();
 
+    const forms::WindowEnvironment m_environment;
     const forms::FormControls<form1::Control> m_controls;
     QLineEdit& m_text1;
     QComboBox& m_combo1;

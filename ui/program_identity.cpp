@@ -18,7 +18,10 @@ forms::ApplicationStart programStart() {
             .failureTexts = unhandledFailureTexts(),
             .cachePrefix = QString::fromLatin1(programName),
             .qtLanguage = QString::fromLatin1(programLanguage),
-            .noDisplayLine = &noDisplayText};
+            .noDisplayLine = &noDisplayText,
+            // Only X11 lets the program place Form2 beside Form1 and bring an open one to the
+            // front: in a Wayland session the windows go to its XWayland.
+            .preferX11 = true};
 }
 
 } // namespace ui

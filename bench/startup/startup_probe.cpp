@@ -59,7 +59,7 @@ private:
 int runForm1(int argc, char** argv, bool stay) {
     const auto application = forms::startApplication(argc, argv, ui::programStart());
 
-    ui::MainWindow form1;
+    ui::MainWindow form1(application->windowEnvironment());
     FirstPaintWatch watch(stay);
     form1.installEventFilter(&watch);
     form1.show();
@@ -124,7 +124,7 @@ int writeForm1Texts(int argc, char** argv) {
     forms::ApplicationStart start = ui::programStart();
     start.platform = "offscreen";
     const auto application = forms::startApplication(argc, argv, start);
-    const ui::MainWindow form1;
+    const ui::MainWindow form1(application->windowEnvironment());
     if (!writeTexts(textsOf(*form1.centralWidget()), textsPath())) {
         std::fprintf(stderr, "cannot write %s\n", qPrintable(textsPath()));
         return 1;

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "forms/browser/browser_accessibility.h"
 
+#include "forms/browser/page_events.h"
+
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QApplication>
@@ -115,12 +117,12 @@ public:
         emscripten::val detail = emscripten::val::object();
         detail.set("mirror", std::string(text.constData(), size_t(text.size())));
         // The way back, for what a reader does to the mirror.
-        detail.set("act", emscripten::val::module_property("ellitticoAccessibleAction"));
+        detail.set("act", emscripten::val::module_property(page::accessibleAction));
         emscripten::val options = emscripten::val::object();
         options.set("detail", detail);
         emscripten::val::global("window").call<void>(
             "dispatchEvent", emscripten::val::global("CustomEvent")
-                                 .new_(std::string("programaccessibility"), options));
+                                 .new_(std::string(page::programAccessibility.name), options));
         m_syncing = false;
     }
 
@@ -227,6 +229,6 @@ void installBrowserAccessibility() {
 
 } // namespace forms
 
-EMSCRIPTEN_BINDINGS(ellittico_accessibility) {
-    emscripten::function("ellitticoAccessibleAction", &forms::act);
+EMSCRIPTEN_BINDINGS(forms_accessibility) {
+    emscripten::function(forms::page::accessibleAction, &forms::act);
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "forms/browser/browser_page.h"
 
+#include "forms/browser/page_events.h"
 #include "forms/windows/form_window.h"
 
 #include <QApplication>
@@ -43,7 +44,7 @@ void tellThePage(QSize area) {
     emscripten::val options = emscripten::val::object();
     options.set("detail", detail);
     const emscripten::val event =
-        emscripten::val::global("CustomEvent").new_(std::string("programarea"), options);
+        emscripten::val::global("CustomEvent").new_(std::string(page::programArea.name), options);
     emscripten::val::global("window").call<void>("dispatchEvent", event);
 }
 

@@ -2,6 +2,8 @@
 #include "forms/run_time/application_start.h"
 
 #include "forms/run_time/bundled_fonts.h"
+#include "forms/run_time/platform_choice.h"
+#include "forms/run_time/platform_host.h"
 #include "forms/run_time/qt_translations.h"
 #include "forms/windows/form_icon.h"
 
@@ -14,13 +16,9 @@ namespace forms {
 
 std::unique_ptr<FormsApplication> startApplication(int& argc, char** argv,
                                                    const ApplicationStart& start) {
-    if (start.platform)
-        qputenv("QT_QPA_PLATFORM", start.platform);
-    // What the user named, read before the platform asked for here joins it.
-    const QList<DisplaySetting> settings = displaySettings(argc, argv);
-    if (const QByteArray platform = platformToRequest(settings); !platform.isEmpty())
-        qputenv("QT_QPA_PLATFORM", platform);
-    chooseBundledFontEngine();
+    const QList<DisplaySetting> settings = choosePlatform(
+        argc, argv,
+        {.named = start.platform, .preferX11 = start.preferX11, .carriedFaces = carriesFaces()});
 
     // Where no display server answers, Qt would abort here with advice to reinstall the program.
     std::optional<PlatformStartGuard> platformStart;
@@ -44,11 +42,15 @@ std::unique_ptr<FormsApplication> startApplication(int& argc, char** argv,
         QGuiApplication::setDesktopFileName(start.desktopFileName);
     // The program's icon, which the message boxes show.
     if (!start.iconResource.isEmpty())
-        QApplication::setWindowIcon(loadIcon(start.iconResource));
+        QApplication::setWindowIcon(loadIcon(start.iconResource, start.cachePrefix));
     application->m_programTitle = start.title;
     application->m_failureTexts = start.failureTexts;
-    application->m_cachePrefix = start.cachePrefix;
+    application->m_windowEnvironment = windowEnvironment(start);
     return application;
+}
+
+WindowEnvironment windowEnvironment(const ApplicationStart& start) {
+    return {.cachePrefix = start.cachePrefix, .topLevelFlags = host::topLevelFlags()};
 }
 
 } // namespace forms

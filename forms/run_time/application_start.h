@@ -31,6 +31,8 @@ struct ApplicationStart {
     // The platform the windows are shown on whatever the user says, for tests and tools; null
     // leaves the choice to the user and to Qt.
     const char* platform = nullptr;
+    // X11 wherever an X server is named and the user chose no platform (PlatformRequest).
+    bool preferX11 = false;
 };
 
 // Makes the application object, in the one order in which the program, its tests and its tools
@@ -39,5 +41,8 @@ struct ApplicationStart {
 // forms, then what the program says of itself.
 [[nodiscard]] std::unique_ptr<FormsApplication> startApplication(int& argc, char** argv,
                                                                  const ApplicationStart& start);
+
+// What the windows of a program so started are made with (FormsApplication::windowEnvironment).
+[[nodiscard]] WindowEnvironment windowEnvironment(const ApplicationStart& start);
 
 } // namespace forms

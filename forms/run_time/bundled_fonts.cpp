@@ -36,14 +36,8 @@ void useSansFaceForPlatformTexts(const QString& family) {
 
 } // namespace
 
-void chooseBundledFontEngine() {
-#ifdef Q_OS_WIN
-    if (!QDir(QString::fromLatin1(fontResources)).exists())
-        return;
-    const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
-    if (platform.isEmpty() || platform == "windows")
-        qputenv("QT_QPA_PLATFORM", "windows:fontengine=freetype");
-#endif
+bool carriesFaces() {
+    return QDir(QString::fromLatin1(fontResources)).exists();
 }
 
 BundledFonts installBundledFonts() {

@@ -12,10 +12,8 @@ struct BundledFonts {
     QStringList failedFiles; // resources Qt could not load as a font
 };
 
-// Chooses, before the application object exists, how the carried faces are drawn. On Windows Qt's
-// own FreeType engine draws them, as on Linux: Windows' engines, under wine at least, draw a
-// carried bold face in its regular weight. A platform the user names is left alone.
-void chooseBundledFontEngine();
+// Whether the build carries faces of its own, known before the application object exists.
+[[nodiscard]] bool carriesFaces();
 
 // Registers every face the build carries and, where it carries one, gives the menus and the
 // message boxes the carried sans-serif face at the platform's size for them. Called once by the

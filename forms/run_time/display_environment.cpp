@@ -36,26 +36,6 @@ QList<DisplaySetting> displaySettings(int argc, const char* const* argv) {
     return settings;
 }
 
-QByteArray platformToRequest(const QList<DisplaySetting>& settings) {
-#if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN) && !defined(Q_OS_WASM)
-    bool xServerNamed = false;
-    for (const DisplaySetting& setting : settings) {
-        if (setting.value.isEmpty())
-            continue;
-        if (setting.name == QLatin1String("QT_QPA_PLATFORM") ||
-            setting.name == QLatin1String("-platform"))
-            return {};
-        if (setting.name == QLatin1String("DISPLAY") || setting.name == QLatin1String("-display"))
-            xServerNamed = true;
-    }
-    if (xServerNamed)
-        return QByteArrayLiteral("xcb");
-#else
-    Q_UNUSED(settings)
-#endif
-    return {};
-}
-
 PlatformStartGuard::PlatformStartGuard(const QString& failureLine)
     : m_failureLine(failureLine.toLocal8Bit() + '\n') {
     if (standingGuard)

@@ -21,11 +21,6 @@ struct DisplaySetting {
 // QT_QPA_PLATFORM and the -platform and -display arguments, where given.
 [[nodiscard]] QList<DisplaySetting> displaySettings(int argc, const char* const* argv);
 
-// The platform to ask Qt for where the user chose none: X11 wherever an X server is named, in a
-// Wayland session its XWayland, since only X11 lets the program place its second window beside
-// the first and bring an open window to the front. Empty where Qt's own choice stands.
-[[nodiscard]] QByteArray platformToRequest(const QList<DisplaySetting>& settings);
-
 // While it lives, the one fatal message Qt gives while the application object is made, that no
 // platform could be started (the display named answers nobody, or none is named), ends the
 // program with status 1 and the given line on standard error, instead of Qt's lines and an

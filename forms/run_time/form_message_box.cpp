@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "forms/run_time/form_message_box.h"
 
+#include "forms/run_time/platform_host.h"
+
 #include <QAbstractButton>
 #include <QEvent>
 #include <QFontDatabase>
@@ -23,36 +25,6 @@ namespace {
 // Beside the title: the window icon, three buttons and the margins, about seven lines of the
 // title's font (Windows' caption buttons, in its own Tahoma caption, are wider than a line each).
 constexpr int titleBarAllowanceLines = 7;
-
-void showMessageBox(QWidget* owner, QMessageBox::Icon icon, const QString& title,
-                    const QString& text, std::function<void()> afterClosing) {
-#if defined(Q_OS_WASM)
-    // No nested event loop: the box lives on its own, modal all the same, until it is closed.
-    auto* box = new FormMessageBox(icon, title, text, owner);
-    box->setAttribute(Qt::WA_DeleteOnClose);
-    // No window manager keeps the keyboard with the box: a click on a window it blocks would take
-    // the keyboard away, and Enter would no longer close it...
-    QObject::connect(qApp, &QGuiApplication::focusWindowChanged, box, [box](QWindow* focus) {
-        if (box->isVisible() && focus != box->windowHandle())
-            box->activateWindow();
-    });
-    // ... nor gives it back to the window below once the box is closed.
-    QObject::connect(box, &QDialog::finished, box,
-                     [below = QPointer<QWidget>(owner), then = std::move(afterClosing)] {
-                         if (below)
-                             below->window()->activateWindow();
-                         if (then)
-                             then();
-                     });
-    // show() would fill the page with it.
-    box->setVisible(true);
-#else
-    FormMessageBox box(icon, title, text, owner);
-    box.exec();
-    if (afterClosing)
-        afterClosing();
-#endif
-}
 
 } // namespace
 
@@ -130,12 +102,12 @@ void FormMessageBox::keepOn(const QRect& area) {
 }
 
 void showInformation(QWidget* owner, const QString& title, const QString& text) {
-    showMessageBox(owner, QMessageBox::Information, title, text, {});
+    host::showModalBox(QMessageBox::Information, title, text, owner, {});
 }
 
 void showError(QWidget* owner, const QString& title, const QString& text,
                std::function<void()> afterClosing) {
-    showMessageBox(owner, QMessageBox::Critical, title, text, std::move(afterClosing));
+    host::showModalBox(QMessageBox::Critical, title, text, owner, std::move(afterClosing));
 }
 
 } // namespace forms

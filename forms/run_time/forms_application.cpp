@@ -2,13 +2,10 @@
 #include "forms/run_time/forms_application.h"
 
 #include "forms/run_time/bundled_fonts.h"
-#if defined(Q_OS_WASM)
-#include "forms/browser/browser_accessibility.h"
-#include "forms/browser/browser_page.h"
-#endif
 #include "forms/run_time/form_accessibility.h"
 #include "forms/run_time/form_message_box.h"
 #include "forms/run_time/menu_bar_keys.h"
+#include "forms/run_time/platform_host.h"
 #include "forms/run_time/program_end.h"
 #include "forms/windows/form_font.h"
 
@@ -28,10 +25,9 @@ FormsApplication::FormsApplication(int& argc, char** argv) : QApplication(argc, 
     installFontSubstitutes();
     installFormAccessibility();
     installMenuBarKeys();
-#if defined(Q_OS_WASM)
-    installBrowserPage();
-    installBrowserAccessibility();
-#endif
+    // The menu bar that the keyboard reached is drawn by a style of its own over the platform's.
+    replaceStyleForMenuBarKeys();
+    host::install();
 }
 
 bool FormsApplication::notify(QObject* receiver, QEvent* event) {
@@ -79,11 +75,6 @@ void FormsApplication::reportUnhandledFailure(const QString& description) {
                   m_reportingFailure = false;
                   end(EXIT_FAILURE);
               });
-}
-
-QString cachePrefix() {
-    const auto* application = dynamic_cast<const FormsApplication*>(QCoreApplication::instance());
-    return application ? application->cachePrefix() : QString();
 }
 
 } // namespace forms

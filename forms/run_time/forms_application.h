@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "forms/windows/window_environment.h"
+
 #include <QApplication>
 #include <QString>
 
@@ -29,9 +31,9 @@ class FormsApplication final : public QApplication {
 public:
     bool notify(QObject* receiver, QEvent* event) override;
 
-    // What the keys of the forms' entries in Qt's shared caches begin with: the program's name
-    // for them (ApplicationStart::cachePrefix).
-    [[nodiscard]] const QString& cachePrefix() const { return m_cachePrefix; }
+    // What the program's windows are made with: the prefix of their keys in Qt's shared caches
+    // (ApplicationStart::cachePrefix) and the flags this platform's top-level windows need.
+    [[nodiscard]] const WindowEnvironment& windowEnvironment() const { return m_windowEnvironment; }
 
     // Reports the exception being handled as notify() does; outside a FormsApplication it goes on.
     static void reportEscapedFailure();
@@ -49,12 +51,9 @@ private:
     // caption differs from it.
     QString m_programTitle;
     FailureTexts m_failureTexts;
-    QString m_cachePrefix;
+    WindowEnvironment m_windowEnvironment;
     bool m_reportingFailure = false;
 };
-
-// The running application object's cache prefix; empty without one of the forms.
-[[nodiscard]] QString cachePrefix();
 
 // Runs one of the program's handlers, and reports a failure that escapes it right there rather
 // than in notify(): Debian's Qt for 32-bit ARM carries no unwind tables, so an exception cannot

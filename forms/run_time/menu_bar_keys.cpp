@@ -101,6 +101,9 @@ public:
 
 void installMenuBarKeys() {
     qApp->installEventFilter(new MenuBarKeys(qApp));
+}
+
+void replaceStyleForMenuBarKeys() {
     QApplication::setStyle(new MenuBarKeysStyle);
 }
 

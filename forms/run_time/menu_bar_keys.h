@@ -10,4 +10,8 @@ namespace forms {
 // that had the keyboard. Installed once by the application object.
 void installMenuBarKeys();
 
+// Replaces the application's style with one over it that draws the menu bar's item the keyboard
+// reached as pressed, as no style of Qt's shows it. Once, by the application object.
+void replaceStyleForMenuBarKeys();
+
 } // namespace forms

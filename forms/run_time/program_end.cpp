@@ -1,13 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "forms/run_time/program_end.h"
 
+#include "forms/run_time/platform_host.h"
+
 #include <QApplication>
 #include <QWidget>
-
-#if defined(Q_OS_WASM)
-#include <emscripten/val.h>
-#include <string>
-#endif
 
 namespace forms {
 
@@ -16,17 +13,7 @@ void end(int exitCode) {
     const QWidgetList windows = QApplication::topLevelWidgets();
     for (QWidget* window : windows)
         window->hide();
-#if defined(Q_OS_WASM)
-    // In a browser exec() leaves at once and the main event loop it made is gone, so there is no
-    // loop to exit (Qt would touch the gone one). The page outlives the program: told that it
-    // has ended, it says so and offers to start it again.
-    Q_UNUSED(exitCode);
-    const emscripten::val ended =
-        emscripten::val::global("CustomEvent").new_(std::string("programended"));
-    emscripten::val::global("window").call<void>("dispatchEvent", ended);
-#else
-    QCoreApplication::exit(exitCode);
-#endif
+    host::endEventLoop(exitCode);
 }
 
 } // namespace forms

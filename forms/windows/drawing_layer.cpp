@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <utility>
 
 namespace forms {
 
@@ -85,8 +86,8 @@ void paint(QPainter& painter, const OutlineRow& outline, const QPalette& palette
 
 } // namespace
 
-DrawingLayer::DrawingLayer(std::span<const FormElement> rows, QWidget* parent)
-    : QWidget(parent), m_rows(rows) {
+DrawingLayer::DrawingLayer(std::span<const FormElement> rows, QString cachePrefix, QWidget* parent)
+    : QWidget(parent), m_rows(rows), m_cachePrefix(std::move(cachePrefix)) {
     setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 
@@ -100,7 +101,7 @@ void DrawingLayer::paintEvent(QPaintEvent*) {
             paint(painter, *outline, colours);
         else if (const auto* row = std::get_if<PictureRow>(&element.row()))
             drawStretchedPicture(painter, QString::fromLatin1(row->resource),
-                                 twipsToPixels(row->place));
+                                 twipsToPixels(row->place), m_cachePrefix);
     }
 }
 

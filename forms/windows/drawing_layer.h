@@ -14,13 +14,14 @@ namespace forms {
 // reader never sees it (form_accessibility.h). The rows are static data that outlive the layer.
 class DrawingLayer final : public QWidget {
 public:
-    DrawingLayer(std::span<const FormElement> rows, QWidget* parent);
+    DrawingLayer(std::span<const FormElement> rows, QString cachePrefix, QWidget* parent);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
     std::span<const FormElement> m_rows;
+    QString m_cachePrefix;
 };
 
 } // namespace forms

@@ -92,7 +92,8 @@ QPushButton* makeButton(QWidget& parent, const ButtonRow& row) {
 // One walk over a table's rows, and the tab stops it gathers on the way.
 class Walk {
 public:
-    explicit Walk(BuiltControls& controls) : m_controls(controls) {}
+    Walk(BuiltControls& controls, const QString& cachePrefix)
+        : m_controls(controls), m_cachePrefix(cachePrefix) {}
 
     void rows(QWidget& container, std::span<const FormElement> rows) {
         std::size_t runStart = 0;
@@ -101,7 +102,8 @@ public:
             if (drawn)
                 continue;
             if (i > runStart) {
-                auto* layer = new DrawingLayer(rows.subspan(runStart, i - runStart), &container);
+                auto* layer = new DrawingLayer(rows.subspan(runStart, i - runStart), m_cachePrefix,
+                                               &container);
                 layer->setGeometry(QRect(QPoint(0, 0), container.size()));
             }
             runStart = i + 1;
@@ -165,14 +167,16 @@ private:
     }
 
     BuiltControls& m_controls;
+    const QString& m_cachePrefix;
     std::vector<std::pair<int, QWidget*>> m_tabStops;
 };
 
 } // namespace
 
-BuiltControls buildRows(QWidget& container, std::span<const FormElement> rows) {
+BuiltControls buildRows(QWidget& container, std::span<const FormElement> rows,
+                        const QString& cachePrefix) {
     BuiltControls controls;
-    Walk walk(controls);
+    Walk walk(controls, cachePrefix);
     walk.rows(container, rows);
     walk.finish();
     controls.applySchemeColours(container.palette());

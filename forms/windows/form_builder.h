@@ -7,6 +7,7 @@
 #include <span>
 
 class QMenuBar;
+class QString;
 class QWidget;
 
 namespace forms {
@@ -16,7 +17,9 @@ namespace forms {
 // are widgets, and each run of drawn rows between them is one painted layer over the whole
 // container. The controls take the tab order of their tab indices, and the lowest takes the
 // focus. The container has its final size already.
-[[nodiscard]] BuiltControls buildRows(QWidget& container, std::span<const FormElement> rows);
+// The painted layers key their pictures in Qt's caches with cachePrefix.
+[[nodiscard]] BuiltControls buildRows(QWidget& container, std::span<const FormElement> rows,
+                                      const QString& cachePrefix);
 
 // The bar left to right, each drop-down followed by its items, which join the controls.
 void buildMenuBar(QMenuBar& bar, std::span<const MenuRow> rows, BuiltControls& controls);

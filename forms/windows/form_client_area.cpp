@@ -11,7 +11,7 @@
 namespace forms {
 
 FormClientArea::FormClientArea(const WindowSettings& settings, std::span<const FormElement> rows,
-                               QWidget* parent)
+                               const QString& cachePrefix, QWidget* parent)
     : QWidget(parent) {
     setAutoFillBackground(true);
     setBackgroundRole(QPalette::Button);
@@ -19,7 +19,7 @@ FormClientArea::FormClientArea(const WindowSettings& settings, std::span<const F
     if (settings.picture)
         m_picture.emplace(QString::fromLatin1(settings.picture));
     resize(twipsToPixels(settings.client).size());
-    m_controls = buildRows(*this, rows);
+    m_controls = buildRows(*this, rows, cachePrefix);
 }
 
 void FormClientArea::changeEvent(QEvent* event) {

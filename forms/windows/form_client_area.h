@@ -19,7 +19,7 @@ namespace forms {
 class FormClientArea final : public QWidget {
 public:
     FormClientArea(const WindowSettings& settings, std::span<const FormElement> rows,
-                   QWidget* parent = nullptr);
+                   const QString& cachePrefix, QWidget* parent = nullptr);
 
     // What the builder made of the rows, for the window to take by its keys.
     [[nodiscard]] const BuiltControls& builtControls() const { return m_controls; }

@@ -12,7 +12,7 @@
 
 namespace forms {
 
-QIcon loadIcon(const QString& resource) {
+QIcon loadIcon(const QString& resource, const QString& cachePrefix) {
     // Title bars, task bars and window switchers ask for 64 pixels at most; the larger sizes are
     // for the desktop's icon theme.
     std::vector<SizedIconEngine::SizedFile> files;
@@ -23,7 +23,7 @@ QIcon loadIcon(const QString& resource) {
             files.emplace_back(size, sized);
     }
     if (!files.empty())
-        return QIcon(new SizedIconEngine(std::move(files)));
+        return QIcon(new SizedIconEngine(std::move(files), cachePrefix));
     // The plain file (and its @2x twin) only where no sized ones exist: they hold the same
     // pictures.
     QIcon icon;

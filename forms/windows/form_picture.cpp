@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "forms/windows/form_picture.h"
 
-#include "forms/run_time/forms_application.h"
 #include "forms/windows/device_pixel_ratio.h"
 #include "forms/windows/picture_loading.h"
 #include "forms/windows/picture_resources.h"
@@ -31,13 +30,14 @@ QPixmap stretchedInAdvance(const QString& resource, const QSize& box, qreal devi
 
 } // namespace
 
-void drawStretchedPicture(QPainter& painter, const QString& resource, const QRect& box) {
+void drawStretchedPicture(QPainter& painter, const QString& resource, const QRect& box,
+                          const QString& cachePrefix) {
     // Stretched once for each size and ratio, then copied pixel for pixel wherever it is painted
     // again, in this window or another; Qt's pixmap cache keeps it. The whole picture is let go
     // at once: only the small stretched copies stay in memory.
     const qreal ratio = devicePixelRatioOf(painter);
     const QString key = QStringLiteral("%1:%2:%3x%4@%5")
-                            .arg(cachePrefix(), resource)
+                            .arg(cachePrefix, resource)
                             .arg(box.width())
                             .arg(box.height())
                             .arg(ratio);

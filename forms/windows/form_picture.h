@@ -11,7 +11,9 @@ namespace forms {
 
 // Fills the box exactly with the picture, without keeping its proportions; from the picture
 // stretched in advance where the assets hold one.
-void drawStretchedPicture(QPainter& painter, const QString& resource, const QRect& box);
+// cachePrefix begins the key of the stretched copy in Qt's pixmap cache.
+void drawStretchedPicture(QPainter& painter, const QString& resource, const QRect& box,
+                          const QString& cachePrefix);
 
 // A picture of the embedded assets that a window paints at its natural size, kept decoded.
 class FormPicture {

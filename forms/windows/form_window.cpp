@@ -9,12 +9,14 @@
 
 namespace forms {
 
-FormWindow::FormWindow(const WindowSettings& settings, std::span<const FormElement> rows,
-                       std::span<const MenuRow> menu)
-    : QMainWindow(nullptr), m_clientArea(*new FormClientArea(settings, rows, this)) {
+FormWindow::FormWindow(const WindowEnvironment& environment, const WindowSettings& settings,
+                       std::span<const FormElement> rows, std::span<const MenuRow> menu)
+    : QMainWindow(nullptr),
+      m_clientArea(*new FormClientArea(settings, rows, environment.cachePrefix, this)),
+      m_topLevelFlags(environment.topLevelFlags) {
     setObjectName(QString::fromLatin1(settings.name));
     setWindowTitle(QString::fromUtf8(settings.caption));
-    setWindowIcon(loadIcon(QString::fromLatin1(settings.icon)));
+    setWindowIcon(loadIcon(QString::fromLatin1(settings.icon), environment.cachePrefix));
     setCentralWidget(&m_clientArea);
 
     m_storedGeometry = twipsToPixels(settings.client);
@@ -26,21 +28,18 @@ FormWindow::FormWindow(const WindowSettings& settings, std::span<const FormEleme
             m_storedGeometry.setTop(m_storedGeometry.top() - bar.sizeHint().height());
     }
     setGeometry(m_storedGeometry);
-#if defined(Q_OS_WASM)
-    // The browser's windows get a title bar and its buttons only where they ask for them.
-    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
-#endif
+    applyTopLevelFlags();
+}
+
+void FormWindow::applyTopLevelFlags() {
+    if (m_topLevelFlags)
+        setWindowFlags(*m_topLevelFlags);
 }
 
 void FormWindow::showModeless() {
     // A minimised window is still open (isVisible() stays true); only a closed one reloads.
     if (!isVisible()) {
-#if defined(Q_OS_WASM)
-        // The browser's windows get a title bar and its buttons only where they ask for them.
-        setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                       Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
-#endif
+        applyTopLevelFlags();
         setWindowState(Qt::WindowNoState);
         setGeometry(m_storedGeometry);
         // Not show(), which fills the page with the window where the platform is a browser.

@@ -4,10 +4,12 @@
 #include "forms/windows/form_client_area.h"
 #include "forms/windows/form_controls.h"
 #include "forms/windows/form_table.h"
+#include "forms/windows/window_environment.h"
 
 #include <QMainWindow>
 #include <QRect>
 
+#include <optional>
 #include <span>
 
 namespace forms {
@@ -18,8 +20,8 @@ namespace forms {
 // minimised or closed. A window keeps only its wiring and its handlers.
 class FormWindow : public QMainWindow {
 public:
-    explicit FormWindow(const WindowSettings& settings, std::span<const FormElement> rows = {},
-                        std::span<const MenuRow> menu = {});
+    FormWindow(const WindowEnvironment& environment, const WindowSettings& settings,
+               std::span<const FormElement> rows = {}, std::span<const MenuRow> menu = {});
 
     // Where and how large the window loads, each time it loads: the stored client area, with the
     // menu bar above it.
@@ -37,7 +39,11 @@ protected:
     }
 
 private:
+    // Made with these again each time it loads, as the platform may have set others since.
+    void applyTopLevelFlags();
+
     FormClientArea& m_clientArea;
+    std::optional<Qt::WindowFlags> m_topLevelFlags;
     QRect m_storedGeometry;
 };
 

@@ -2,7 +2,6 @@
 #include "forms/windows/sized_icon_engine.h"
 
 #include "compat/algorithm.h"
-#include "forms/run_time/forms_application.h"
 #include "forms/windows/device_pixel_ratio.h"
 
 #include <QApplication>
@@ -15,7 +14,8 @@
 
 namespace forms {
 
-SizedIconEngine::SizedIconEngine(std::vector<SizedFile> files) : m_files(std::move(files)) {
+SizedIconEngine::SizedIconEngine(std::vector<SizedFile> files, QString cachePrefix)
+    : m_files(std::move(files)), m_cachePrefix(std::move(cachePrefix)) {
     compat::ranges::sort(m_files, {}, &SizedFile::first);
 }
 
@@ -60,11 +60,11 @@ QList<QSize> SizedIconEngine::availableSizes(QIcon::Mode, QIcon::State) {
 }
 
 QIconEngine* SizedIconEngine::clone() const {
-    return new SizedIconEngine(m_files);
+    return new SizedIconEngine(m_files, m_cachePrefix);
 }
 
 QString SizedIconEngine::key() const {
-    return cachePrefix() + QStringLiteral(".sized");
+    return m_cachePrefix + QStringLiteral(".sized");
 }
 
 } // namespace forms

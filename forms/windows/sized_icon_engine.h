@@ -17,7 +17,8 @@ class SizedIconEngine final : public QIconEngine {
 public:
     using SizedFile = std::pair<int, QString>; // pixel size, resource
 
-    explicit SizedIconEngine(std::vector<SizedFile> files);
+    // cachePrefix begins the engine's key, by which Qt caches what it draws.
+    SizedIconEngine(std::vector<SizedFile> files, QString cachePrefix);
 
     void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override;
     QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override;
@@ -31,6 +32,7 @@ private:
     [[nodiscard]] const SizedFile& bestFor(const QSize& size) const;
 
     std::vector<SizedFile> m_files; // by rising size, never empty
+    QString m_cachePrefix;
 };
 
 } // namespace forms

@@ -117,7 +117,8 @@ private:
 };
 
 void FormBuilderTest::init() {
-    m_area = std::make_unique<FormClientArea>(tinySettings, tinyTable);
+    m_area = std::make_unique<FormClientArea>(tinySettings, tinyTable,
+                                              forms::test::testWindows().cachePrefix);
     m_area->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_area.get()));
 }
@@ -231,7 +232,7 @@ void FormBuilderTest::lengthsRoundToTheNearestPixel() {
     QFETCH(QString, label);
     QFETCH(int, pixels);
 
-    FormClientArea area(roundingSettings, roundingTable);
+    FormClientArea area(roundingSettings, roundingTable, forms::test::testWindows().cachePrefix);
     area.show();
     QVERIFY(QTest::qWaitForWindowExposed(&area));
     const auto* placed = area.findChild<const QLabel*>(label);

@@ -90,7 +90,8 @@ void FormTextsTest::filledListLeavesTheTextAsItWas() {
     QFETCH(QString, combo);
     QFETCH(QString, text);
 
-    const forms::FormClientArea area(comboSettings, comboRows);
+    const forms::FormClientArea area(comboSettings, comboRows,
+                                     forms::test::testWindows().cachePrefix);
     auto* box = area.findChild<QComboBox*>(combo);
     QVERIFY(box);
     forms::fillList(*box, {u"35"_s, u"40"_s, u"45"_s});

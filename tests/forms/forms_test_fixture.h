@@ -177,6 +177,11 @@ inline bool givesTheRunsDecimalSeparator() {
             .platform = "offscreen"};
 }
 
+// What the layer's test windows are made with, as that start makes them.
+[[nodiscard]] inline WindowEnvironment testWindows() {
+    return windowEnvironment(formsTestStart());
+}
+
 } // namespace forms::test
 
 // QTEST_MAIN with the forms layer's application object, made by the one start-up call from the

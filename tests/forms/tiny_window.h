@@ -35,7 +35,9 @@ constexpr WindowSettings tinyWindowSettings{
 
 class TinyWindow final : public FormWindow {
 public:
-    TinyWindow() : FormWindow(tinyWindowSettings, tinyWindowRows), m_controls(builtControls()) {}
+    TinyWindow()
+        : FormWindow(testWindows(), tinyWindowSettings, tinyWindowRows),
+          m_controls(builtControls()) {}
 
     [[nodiscard]] QLineEdit& input() const { return m_controls.get<TinyControl::Input>(); }
     [[nodiscard]] QLineEdit& output() const { return m_controls.get<TinyControl::Output>(); }

@@ -28,7 +28,7 @@ void CoilChartWindowTest::pictureIsDrawnUnscaledAtTheTopLeft_data() {
 void CoilChartWindowTest::pictureIsDrawnUnscaledAtTheTopLeft() {
     QFETCH(QSize, clientSize);
 
-    ui::CoilChartWindow window;
+    ui::CoilChartWindow window(ui::test::programWindows());
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     window.resize(clientSize);
@@ -68,7 +68,7 @@ void CoilChartWindowTest::pictureIsDrawnUnscaledAtTheTopLeft() {
 }
 
 void CoilChartWindowTest::titleBarShowsTheCaptionAlone() {
-    const ui::CoilChartWindow window;
+    const ui::CoilChartWindow window(ui::test::programWindows());
     QCOMPARE(window.windowTitle(), QStringLiteral("induttori"));
 
     // Qt appends the application's display name, once one is set, to every title bar that does

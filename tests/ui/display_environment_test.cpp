@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "forms/run_time/display_environment.h"
+#include "forms/run_time/platform_choice.h"
 
 #include "ui/run_time_errors.h"
 
@@ -149,7 +150,7 @@ void DisplayEnvironmentTest::platformToRequest_data() {
 void DisplayEnvironmentTest::platformToRequest() {
     QFETCH(QList<DisplaySetting>, settings);
     QFETCH(QByteArray, platform);
-    QCOMPARE(forms::platformToRequest(settings), platform);
+    QCOMPARE(forms::platformToRequest(settings, {.preferX11 = true}), platform);
 }
 
 void DisplayEnvironmentTest::lineNamesWhatWasTried_data() {

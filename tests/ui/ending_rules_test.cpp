@@ -26,7 +26,7 @@ private slots:
 };
 
 void EndingRulesTest::closingTheOnlyWindowEnds() {
-    ui::MainWindow window;
+    ui::MainWindow window(ui::test::programWindows());
     window.show();
     QSignalSpy quitting(qApp, &QCoreApplication::aboutToQuit);
 
@@ -35,7 +35,7 @@ void EndingRulesTest::closingTheOnlyWindowEnds() {
 }
 
 void EndingRulesTest::closingTheMainWindowLeavesTheChartRunning() {
-    ui::MainWindow window;
+    ui::MainWindow window(ui::test::programWindows());
     window.show();
     QAction& bob = menuItem(window, "bob");
     QSignalSpy quitting(qApp, &QCoreApplication::aboutToQuit);
@@ -62,7 +62,7 @@ void EndingRulesTest::closingTheMainWindowLeavesTheChartRunning() {
 }
 
 void EndingRulesTest::closingTheChartLeavesTheMainWindowAsItWas() {
-    ui::MainWindow window;
+    ui::MainWindow window(ui::test::programWindows());
     window.show();
     QLineEdit& c1 = ui::test::box(window, QStringLiteral("Text4"));
     c1.setText(QStringLiteral("typed"));
@@ -89,7 +89,7 @@ void EndingRulesTest::closingTheChartLeavesTheMainWindowAsItWas() {
 }
 
 void EndingRulesTest::chiudiEndsEverything() {
-    ui::MainWindow window;
+    ui::MainWindow window(ui::test::programWindows());
     window.show();
     QMenuBar* bar = window.menuBar();
     QVERIFY(bar);

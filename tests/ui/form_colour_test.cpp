@@ -53,7 +53,7 @@ void FormColourTest::activeBorderIsABandOfItsOwn() {
 }
 
 void FormColourTest::windowFollowsAChangeOfScheme() {
-    ui::MainWindow window;
+    ui::MainWindow window(ui::test::programWindows());
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     const QPalette original = QApplication::palette();
@@ -154,7 +154,7 @@ void FormColourTest::labelsStandOnTheFormsFace() {
     QFETCH(QPalette, scheme);
     const SchemeInForce inForce(scheme);
 
-    ui::MainWindow window;
+    ui::MainWindow window(ui::test::programWindows());
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     const QImage client = clientUnder(window);
@@ -195,7 +195,7 @@ void FormColourTest::linesTakeTheSchemesTextColour() {
     scheme.setColor(QPalette::ButtonText, QColor(20, 120, 20));
     const SchemeInForce inForce(scheme);
 
-    ui::MainWindow window;
+    ui::MainWindow window(ui::test::programWindows());
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     const QImage client = clientUnder(window);

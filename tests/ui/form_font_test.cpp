@@ -48,7 +48,7 @@ private:
 };
 
 void FormFontTest::initTestCase() {
-    m_window = std::make_unique<ui::MainWindow>();
+    m_window = std::make_unique<ui::MainWindow>(ui::test::programWindows());
 }
 
 void FormFontTest::cleanupTestCase() {

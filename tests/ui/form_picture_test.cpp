@@ -72,11 +72,13 @@ QImage stretchedOnTheSpot(const QString& resource, const QSize& box, qreal ratio
 } // namespace
 
 void FormPictureTest::iconOffersItsSizes() {
-    const QIcon icon = forms::loadIcon(QStringLiteral(":/main_window_icon.png"));
+    const QIcon icon =
+        forms::loadIcon(QStringLiteral(":/main_window_icon.png"), QStringLiteral("prova"));
     QVERIFY(!icon.isNull());
     QCOMPARE(icon.availableSizes(),
              (QList<QSize>{QSize(16, 16), QSize(32, 32), QSize(48, 48), QSize(64, 64)}));
-    QVERIFY(forms::loadIcon(QStringLiteral(":/no_such_icon.png")).isNull());
+    QVERIFY(
+        forms::loadIcon(QStringLiteral(":/no_such_icon.png"), QStringLiteral("prova")).isNull());
 }
 
 void FormPictureTest::iconDrawsFromTheRightFile_data() {
@@ -93,7 +95,8 @@ void FormPictureTest::iconDrawsFromTheRightFile() {
     QFETCH(int, asked);
     QFETCH(int, file);
 
-    const QIcon icon = forms::loadIcon(QStringLiteral(":/main_window_icon.png"));
+    const QIcon icon =
+        forms::loadIcon(QStringLiteral(":/main_window_icon.png"), QStringLiteral("prova"));
     const QImage drawn = icon.pixmap(QSize(asked, asked), 1.0).toImage();
     const QPixmap source(QStringLiteral(":/main_window_icon-%1.png").arg(file));
     QVERIFY(!source.isNull());
@@ -166,7 +169,7 @@ void FormPictureTest::drawnStretchedWithOrWithoutACopyInAdvance() {
     surface.setDevicePixelRatio(ratio);
     surface.fill(Qt::white);
     QPainter painter(&surface);
-    forms::drawStretchedPicture(painter, resource, QRect(at, box));
+    forms::drawStretchedPicture(painter, resource, QRect(at, box), QStringLiteral("prova"));
     painter.end();
 
     const QImage expected = stretchedOnTheSpot(resource, box, ratio);

@@ -51,6 +51,11 @@ using forms::test::UnexpectedBoxGuard;
     return start;
 }
 
+// What the program's windows are made with, as its start makes them.
+[[nodiscard]] inline forms::WindowEnvironment programWindows() {
+    return forms::windowEnvironment(programStart());
+}
+
 // The output boxes, in the order the calculation writes them (by calc::FilterOutput).
 inline const QStringList outputBoxNames{u"Text11"_s, u"Text2"_s, u"Text3"_s,  u"Text4"_s,
                                         u"Text5"_s,  u"Text9"_s, u"Text10"_s, u"Text6"_s,
@@ -58,7 +63,7 @@ inline const QStringList outputBoxNames{u"Text11"_s, u"Text2"_s, u"Text3"_s,  u"
 
 // Form1 as the program opens it, shown and active; null if it never became active.
 [[nodiscard]] inline std::unique_ptr<MainWindow> openMainWindow() {
-    auto window = std::make_unique<MainWindow>();
+    auto window = std::make_unique<MainWindow>(programWindows());
     window->show();
     if (!QTest::qWaitForWindowActive(window.get()))
         return nullptr;

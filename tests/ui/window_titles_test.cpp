@@ -22,7 +22,7 @@ private:
 };
 
 void WindowTitlesTest::init() {
-    m_window = std::make_unique<ui::MainWindow>();
+    m_window = std::make_unique<ui::MainWindow>(ui::test::programWindows());
     m_window->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
 }

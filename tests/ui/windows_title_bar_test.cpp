@@ -30,7 +30,7 @@ void WindowsTitleBarTest::boxShowsItsWholeTitle() {
     QFETCH(bool, error);
     QFETCH(QString, text);
 
-    ui::MainWindow window;
+    ui::MainWindow window(ui::test::programWindows());
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     const ui::test::ModalBoxAnswerer boxes;

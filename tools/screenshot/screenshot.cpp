@@ -72,7 +72,7 @@ int main(int argc, char* argv[]) {
         return 1;
     }
 
-    ui::MainWindow form1;
+    ui::MainWindow form1(application->windowEnvironment());
     form1.show();
     if (parser.isSet(cutoff))
         form1.findChild<QLineEdit*>(QStringLiteral("Text1"))->setText(parser.value(cutoff));

@@ -1,0 +1,63 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "forms/browser/browser_accessibility.h"
+#include "forms/browser/browser_page.h"
+#include "forms/browser/page_events.h"
+#include "forms/run_time/form_message_box.h"
+#include "forms/run_time/platform_host.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QGuiApplication>
+#include <QPointer>
+#include <QWindow>
+
+#include <emscripten/val.h>
+#include <string>
+#include <utility>
+
+namespace forms::host {
+
+void install() {
+    installBrowserPage();
+    installBrowserAccessibility();
+}
+
+std::optional<Qt::WindowFlags> topLevelFlags() {
+    // The browser's windows get a title bar and its buttons only where they ask for them.
+    return Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+           Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint;
+}
+
+void showModalBox(QMessageBox::Icon icon, const QString& title, const QString& text, QWidget* owner,
+                  std::function<void()> afterClosing) {
+    // No nested event loop: the box lives on its own, modal all the same, until it is closed.
+    auto* box = new FormMessageBox(icon, title, text, owner);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    // No window manager keeps the keyboard with the box: a click on a window it blocks would take
+    // the keyboard away, and Enter would no longer close it...
+    QObject::connect(qApp, &QGuiApplication::focusWindowChanged, box, [box](QWindow* focus) {
+        if (box->isVisible() && focus != box->windowHandle())
+            box->activateWindow();
+    });
+    // ... nor gives it back to the window below once the box is closed.
+    QObject::connect(box, &QDialog::finished, box,
+                     [below = QPointer<QWidget>(owner), then = std::move(afterClosing)] {
+                         if (below)
+                             below->window()->activateWindow();
+                         if (then)
+                             then();
+                     });
+    // show() would fill the page with it.
+    box->setVisible(true);
+}
+
+void endEventLoop(int) {
+    // In a browser exec() leaves at once and the main event loop it made is gone, so there is no
+    // loop to exit (Qt would touch the gone one). The page outlives the program: told that it
+    // has ended, it says so and offers to start it again.
+    const emscripten::val ended =
+        emscripten::val::global("CustomEvent").new_(std::string(page::programEnded.name));
+    emscripten::val::global("window").call<void>("dispatchEvent", ended);
+}
+
+} // namespace forms::host
