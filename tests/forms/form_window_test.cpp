@@ -8,9 +8,9 @@
 
 namespace {
 
-// The tiny window's client area, 1500, 1500, 2400 by 1200 twips, at 15 twips to the pixel; it
+// The tiny window's client area, 1500, 1500, 4800 by 3000 twips, at 15 twips to the pixel; it
 // has no menu bar above it.
-const QRect storedPlace(100, 100, 160, 80);
+const QRect storedPlace(100, 100, 320, 200);
 
 } // namespace
 
@@ -25,7 +25,7 @@ private slots:
 
 void FormWindowTest::closedWindowLoadsAtItsStoredPlace_data() {
     QTest::addColumn<QRect>("movedTo");
-    QTest::newRow("moved") << QRect(300, 200, 160, 80);
+    QTest::newRow("moved") << QRect(300, 200, 320, 200);
     QTest::newRow("resized") << QRect(100, 100, 400, 300);
 }
 

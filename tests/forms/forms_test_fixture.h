@@ -10,8 +10,10 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QClipboard>
 #include <QDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QList>
 #include <QLocale>
 #include <QMessageBox>
@@ -150,6 +152,35 @@ inline int runProgram(const QList<std::function<void()>>& steps) {
     }
     QTimer::singleShot(delay + 3000, &timers, [] { QCoreApplication::exit(-1); });
     return QApplication::exec();
+}
+
+// A widget of the window by its design name, which is its object name; the test stops if there is
+// none, as every later step would fail on it.
+template <typename T> [[nodiscard]] T& child(const QWidget& window, const QString& name) {
+    auto* found = window.findChild<T*>(name);
+    if (!found)
+        qFatal("no %s %s", T::staticMetaObject.className(), qPrintable(name));
+    return *found;
+}
+
+// Replaces the text of a box as a user would: typed, or pasted where it holds a tab or newline
+// that typing would turn into a move of the focus.
+inline void enterText(QLineEdit& target, const QString& text) {
+    target.setFocus();
+    QTest::keyClick(&target, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(&target, Qt::Key_Delete);
+    if (text.contains(QLatin1Char('\t')) || text.contains(QLatin1Char('\n')))
+        target.insert(text);
+    else
+        QTest::keyClicks(&target, text);
+}
+
+// Replaces the text of a box with what the user pastes from the clipboard, any character at all.
+inline void pasteText(QLineEdit& target, const QString& text) {
+    QApplication::clipboard()->setText(text);
+    target.setFocus();
+    QTest::keyClick(&target, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(&target, Qt::Key_V, Qt::ControlModifier);
 }
 
 // The point and comma runs name the separator they are about in ELLITTICO_TEST_DECIMAL. A machine

@@ -35,6 +35,7 @@ private slots:
 
     void menuBarStructure();
     void barCommandsAnswerTheMouse();
+    void costruireBobineAnswersTheKeyboard();
     void infoShowsTheWholeTextAndKeepsTheWindow();
     void coilChartWindowSettings();
     void coilChartTwiceIsOneWindowMadeActive();
@@ -101,6 +102,23 @@ void MenuCommandsTest::barCommandsAnswerTheMouse() {
                       bar->actionGeometry(&menuItem(*m_window, "info")).center());
     QTRY_COMPARE(boxes.seen().size(), 1);
     QCOMPARE(boxes.seen().front().icon, QMessageBox::Information);
+}
+
+// Alt, then along the bar to "Costruire bobine", and Enter.
+void MenuCommandsTest::costruireBobineAnswersTheKeyboard() {
+    QLineEdit& cutoff = ui::test::box(*m_window, u"Text1"_s);
+    cutoff.setFocus();
+    QTRY_VERIFY(cutoff.hasFocus());
+    QMenuBar* bar = m_window->menuBar();
+
+    QTest::keyPress(&cutoff, Qt::Key_Alt, Qt::AltModifier);
+    QTest::keyRelease(&cutoff, Qt::Key_Alt, Qt::NoModifier);
+    QTest::keyClick(bar, Qt::Key_Right);
+    QTest::keyClick(bar, Qt::Key_Right);
+    QCOMPARE(bar->activeAction(), &menuItem(*m_window, "bob"));
+    QTest::keyClick(bar, Qt::Key_Return);
+    QCOMPARE(chartWindows().size(), 1);
+    QVERIFY(chartWindows().front()->isVisible());
 }
 
 void MenuCommandsTest::infoShowsTheWholeTextAndKeepsTheWindow() {

@@ -15,7 +15,6 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
-#include <QClipboard>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -37,8 +36,11 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace ui::test {
 
+using forms::test::child;
+using forms::test::enterText;
 using forms::test::expectedBoxProperty;
 using forms::test::ModalBoxAnswerer;
+using forms::test::pasteText;
 using forms::test::runPostedEvents;
 using forms::test::runProgram;
 using forms::test::SeenBox;
@@ -85,14 +87,6 @@ inline const QStringList outputBoxNames{u"Text11"_s, u"Text2"_s, u"Text3"_s,  u"
     return found.size() == 1 ? found.front() : nullptr;
 }
 
-// A widget of the window by its name; the test ends at once if there is none.
-template <typename T> [[nodiscard]] T& child(const QWidget& window, const QString& name) {
-    auto* found = window.findChild<T*>(name);
-    if (!found)
-        qFatal("no %s %s", T::staticMetaObject.className(), qPrintable(name));
-    return *found;
-}
-
 [[nodiscard]] inline QLineEdit& box(const QWidget& window, const QString& name) {
     return child<QLineEdit>(window, name);
 }
@@ -134,26 +128,6 @@ inline void showBoxOver(QWidget& window, bool error, const QString& text) {
         forms::showError(&window, title, text);
     else
         forms::showInformation(&window, title, text);
-}
-
-// Replaces the text of a box as a user would: typed, or pasted where it holds a tab or newline
-// that typing would turn into a move of the focus.
-inline void enterText(QLineEdit& target, const QString& text) {
-    target.setFocus();
-    QTest::keyClick(&target, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClick(&target, Qt::Key_Delete);
-    if (text.contains(QLatin1Char('\t')) || text.contains(QLatin1Char('\n')))
-        target.insert(text);
-    else
-        QTest::keyClicks(&target, text);
-}
-
-// Replaces the text of a box with what the user pastes from the clipboard, any character at all.
-inline void pasteText(QLineEdit& target, const QString& text) {
-    QApplication::clipboard()->setText(text);
-    target.setFocus();
-    QTest::keyClick(&target, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClick(&target, Qt::Key_V, Qt::ControlModifier);
 }
 
 } // namespace ui::test

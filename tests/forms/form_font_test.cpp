@@ -2,7 +2,8 @@
 #include "forms/windows/form_font.h"
 #include "forms/windows/form_text_box.h"
 #include "forms/windows/form_texts.h"
-#include "widget_test_fixture.h"
+#include "forms_test_fixture.h"
+#include "tiny_window.h"
 
 #include <QComboBox>
 #include <QFontDatabase>
@@ -17,18 +18,19 @@
 
 #include <memory>
 
-// The substitutes must keep every caption inside its label: one line each, but for Label7's two,
-// and nothing cut off.
+using forms::test::child;
+using forms::test::TinyWindow;
+
 class FormFontTest final : public QObject {
     Q_OBJECT
 
 private slots:
     void initTestCase();
     void cleanupTestCase();
-    void captionFitsItsLabel_data();
-    void captionFitsItsLabel();
     void namedFamilyMapsToAnInstalledFaceOfItsKind_data();
     void namedFamilyMapsToAnInstalledFaceOfItsKind();
+    void namedFamilyIsAskedForWithItsKind_data();
+    void namedFamilyIsAskedForWithItsKind();
     void sizesFollowTheTwipGrid_data();
     void sizesFollowTheTwipGrid();
     void faceAloneDrawsTheWindowAsItOpens_data();
@@ -44,54 +46,15 @@ private slots:
     void otherFacesKeepTheFontsDrawingOptions();
 
 private:
-    std::unique_ptr<ui::MainWindow> m_window;
+    std::unique_ptr<TinyWindow> m_window;
 };
 
 void FormFontTest::initTestCase() {
-    m_window = std::make_unique<ui::MainWindow>(ui::test::programWindows());
+    m_window = std::make_unique<TinyWindow>();
 }
 
 void FormFontTest::cleanupTestCase() {
     m_window.reset();
-}
-
-void FormFontTest::captionFitsItsLabel_data() {
-    QTest::addColumn<QString>("label");
-    QTest::addColumn<int>("lines");
-
-    for (const char* name :
-         {"Label9", "Label5(0)", "Label5(4)", "Label5(1)", "Label5(3)", "Label5(2)", "Label8(0)",
-          "Label3", "Label4", "Label6", "Label1", "Label2"})
-        QTest::newRow(name) << name << 1;
-    QTest::newRow("Label7") << "Label7" << 2;
-}
-
-void FormFontTest::captionFitsItsLabel() {
-    QFETCH(QString, label);
-    QFETCH(int, lines);
-
-    const auto* widget = m_window->findChild<QLabel*>(label);
-    QVERIFY(widget);
-    const QFontMetricsF metrics(widget->font());
-    const QString caption = widget->text();
-
-    // Fractional advances: the same measure at any scale factor, with no hinting to round it.
-    const QStringList words = caption.split(QLatin1Char(' '));
-    qreal widest = 0;
-    for (const QString& word : words)
-        widest = std::max(widest, metrics.horizontalAdvance(word));
-    QVERIFY2(widest <= widget->width(),
-             qPrintable(QStringLiteral("a word is %1 px wide").arg(widest)));
-
-    const QRectF wrapped = metrics.boundingRect(QRectF(0, 0, widget->width(), 10000),
-                                                Qt::TextWordWrap | widget->alignment(), caption);
-    QCOMPARE(qRound(wrapped.height() / metrics.lineSpacing()), lines);
-    QVERIFY2(
-        wrapped.height() <= widget->height(),
-        qPrintable(
-            QStringLiteral("%1 px of text in %2 px").arg(wrapped.height()).arg(widget->height())));
-    if (lines == 1)
-        QVERIFY(metrics.horizontalAdvance(caption) <= widget->width());
 }
 
 void FormFontTest::namedFamilyMapsToAnInstalledFaceOfItsKind_data() {
@@ -154,15 +117,39 @@ void FormFontTest::namedFamilyMapsToAnInstalledFaceOfItsKind() {
     QCOMPARE(drawsSerifs(font), serif);
 }
 
+void FormFontTest::namedFamilyIsAskedForWithItsKind_data() {
+    QTest::addColumn<QString>("family");
+    QTest::addColumn<bool>("bold");
+    QTest::addColumn<QFont::StyleHint>("kind");
+
+    QTest::newRow("MS Sans Serif") << "MS Sans Serif" << false << QFont::SansSerif;
+    QTest::newRow("MS Sans Serif, bold") << "MS Sans Serif" << true << QFont::SansSerif;
+    QTest::newRow("MS Serif") << "MS Serif" << false << QFont::Serif;
+    QTest::newRow("MS Serif, bold") << "MS Serif" << true << QFont::Serif;
+    QTest::newRow("Tahoma, bold") << "Tahoma" << true << QFont::SansSerif;
+}
+
+// Where the machine has neither the face nor its substitutes, the system's fallback chooses by
+// the kind the face is asked for with: a serif title must not come out sans-serif.
+void FormFontTest::namedFamilyIsAskedForWithItsKind() {
+    QFETCH(QString, family);
+    QFETCH(bool, bold);
+    QFETCH(QFont::StyleHint, kind);
+
+    const QFont font = forms::toQFont({qPrintable(family), 165, bold});
+    QCOMPARE(font.styleHint(), kind);
+    QCOMPARE(font.families().constLast(), family);
+}
+
 void FormFontTest::sizesFollowTheTwipGrid_data() {
     QTest::addColumn<QString>("label");
     QTest::addColumn<int>("pixels");
     QTest::addColumn<bool>("bold");
 
-    QTest::newRow("default, 8.25 pt") << "Label9" << 11 << false;
-    QTest::newRow("bold, 8.25 pt") << "Label8(0)" << 11 << true;
-    QTest::newRow("MS Serif 13.5 pt") << "Label7" << 18 << true;
-    QTest::newRow("Tahoma 36 pt") << "Label6" << 48 << true;
+    QTest::newRow("default, 8.25 pt") << "Label1" << 11 << false;
+    QTest::newRow("bold, 8.25 pt") << "Label2" << 11 << true;
+    QTest::newRow("MS Serif 13.5 pt") << "Label3" << 18 << true;
+    QTest::newRow("Tahoma 36 pt") << "Label4" << 48 << true;
 }
 
 void FormFontTest::sizesFollowTheTwipGrid() {
@@ -170,7 +157,7 @@ void FormFontTest::sizesFollowTheTwipGrid() {
     QFETCH(int, pixels);
     QFETCH(bool, bold);
 
-    const QFont font = ui::test::child<QLabel>(*m_window, label).font();
+    const QFont font = child<QLabel>(*m_window, label).font();
     QCOMPARE(font.pixelSize(), pixels);
     QCOMPARE(font.bold(), bold);
 }
@@ -178,8 +165,8 @@ void FormFontTest::sizesFollowTheTwipGrid() {
 void FormFontTest::faceAloneDrawsTheWindowAsItOpens_data() {
     QTest::addColumn<QString>("widget");
 
-    for (const char* name : {"Label9", "Label6", "Label7", "Label1", "Frame1", "Command1", "Text1",
-                             "Text12", "Text2", "Text4", "Text11", "Combo1"})
+    for (const char* name : {"Label1", "Label2", "Label3", "Label4", "Label5", "Frame1", "Go",
+                             "Input", "Output", "Bold", "Combo1"})
         QTest::newRow(name) << name;
 }
 
@@ -205,19 +192,19 @@ void FormFontTest::boxTakesOtherFacesForACharacterItsFaceLacks_data() {
 
     // A check mark is in no face of the window, but in DejaVu Sans, which the program depends on.
     const QString checkMark = QStringLiteral("\u2713");
-    QTest::newRow("input, digits") << "Text1"
+    QTest::newRow("input, digits") << "Input"
                                    << "75,5" << false << false;
     QTest::newRow("input, accents and micro")
-        << "Text12" << QStringLiteral("\u00e0\u00b5") << false << false;
-    QTest::newRow("input, check mark") << "Text1" << checkMark << true << false;
+        << "Input" << QStringLiteral("\u00e0\u00b5") << false << false;
+    QTest::newRow("input, check mark") << "Input" << checkMark << true << false;
     QTest::newRow("input, check mark among digits")
-        << "Text12" << QStringLiteral("5\u27130") << true << false;
-    QTest::newRow("output, check mark") << "Text4" << checkMark << true << false;
-    QTest::newRow("bold output, check mark") << "Text11" << checkMark << true << false;
+        << "Input" << QStringLiteral("5\u27130") << true << false;
+    QTest::newRow("output, check mark") << "Output" << checkMark << true << false;
+    QTest::newRow("bold output, check mark") << "Bold" << checkMark << true << false;
     QTest::newRow("combo box field, check mark") << "Combo1" << checkMark << true << false;
     // An output under an Arabic regional setting: the separator U+066B.
     QTest::newRow("output written, Arabic separator")
-        << "Text4" << QStringLiteral("62\u066B4") << true << true;
+        << "Output" << QStringLiteral("62\u066B4") << true << true;
 }
 
 void FormFontTest::boxTakesOtherFacesForACharacterItsFaceLacks() {
@@ -226,17 +213,18 @@ void FormFontTest::boxTakesOtherFacesForACharacterItsFaceLacks() {
     QFETCH(bool, otherFaces);
     QFETCH(bool, byProgram);
 
-    const auto window = ui::test::openMainWindow();
-    QVERIFY(window);
-    QLineEdit* field = box == QLatin1String("Combo1") ? ui::test::combo1(*window).lineEdit()
-                                                      : &ui::test::box(*window, box);
+    TinyWindow window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QLineEdit* field = box == QLatin1String("Combo1") ? child<QComboBox>(window, box).lineEdit()
+                                                      : &child<QLineEdit>(window, box);
     QVERIFY(field);
     QLineEdit& target = *field;
     const QFont before = target.font();
     if (byProgram)
         forms::writeText(target, text.toStdString());
     else
-        ui::test::pasteText(target, text);
+        forms::test::pasteText(target, text);
     QCOMPARE(target.text(), text);
 
     const QFont after = target.font();
@@ -252,14 +240,15 @@ void FormFontTest::boxTakesOtherFacesForACharacterItsFaceLacks() {
 }
 
 void FormFontTest::characterBeingComposedIsShownToo() {
-    const auto window = ui::test::openMainWindow();
-    QVERIFY(window);
-    QLineEdit& target = ui::test::box(*window, QStringLiteral("Text1"));
+    TinyWindow window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QLineEdit& target = window.input();
     target.setFocus();
     QInputMethodEvent composing(QStringLiteral("\u2713"), {});
     QApplication::sendEvent(&target, &composing);
 
-    QCOMPARE(target.text(), QStringLiteral("50"));
+    QCOMPARE(target.text(), QStringLiteral("1"));
     QVERIFY(!(target.font().styleStrategy() & QFont::NoFontMerging));
 }
 
@@ -394,5 +383,5 @@ void FormFontTest::otherFacesKeepTheFontsDrawingOptions() {
     QCOMPARE(charactersNotDrawn(box), QString());
 }
 
-ELLITTICO_UI_TEST_MAIN(FormFontTest)
+ELLITTICO_FORMS_TEST_MAIN(FormFontTest)
 #include "form_font_test.moc"

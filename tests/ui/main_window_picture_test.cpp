@@ -17,16 +17,14 @@
 #include <algorithm>
 #include <cstdlib>
 
-// A window icon offers the sizes of its files and draws each from the file of that size; between
-// them it takes the next larger file, scaled down, never a smaller one scaled up. A stretched
-// picture looks the same whether the assets hold it stretched in advance or not.
-class FormPictureTest final : public QObject {
+// The program's pictures: its icon in every size a desktop asks for, and each picture of Form1
+// looking the same whether the assets hold it stretched in advance or not. How the layer picks and
+// stretches a picture is tested in tests/forms.
+class MainWindowPictureTest final : public QObject {
     Q_OBJECT
 
 private slots:
     void iconOffersItsSizes();
-    void iconDrawsFromTheRightFile_data();
-    void iconDrawsFromTheRightFile();
     void stretchedInAdvanceAsTheWindowWouldStretchIt_data();
     void stretchedInAdvanceAsTheWindowWouldStretchIt();
     void drawnStretchedWithOrWithoutACopyInAdvance_data();
@@ -71,45 +69,19 @@ QImage stretchedOnTheSpot(const QString& resource, const QSize& box, qreal ratio
 
 } // namespace
 
-void FormPictureTest::iconOffersItsSizes() {
+void MainWindowPictureTest::iconOffersItsSizes() {
     const QIcon icon =
         forms::loadIcon(QStringLiteral(":/main_window_icon.png"), QStringLiteral("prova"));
     QVERIFY(!icon.isNull());
     QCOMPARE(icon.availableSizes(),
              (QList<QSize>{QSize(16, 16), QSize(32, 32), QSize(48, 48), QSize(64, 64)}));
-    QVERIFY(
-        forms::loadIcon(QStringLiteral(":/no_such_icon.png"), QStringLiteral("prova")).isNull());
+    for (const int size : {16, 32, 48, 64}) {
+        const QPixmap file(QStringLiteral(":/main_window_icon-%1.png").arg(size));
+        QCOMPARE(file.size(), QSize(size, size));
+    }
 }
 
-void FormPictureTest::iconDrawsFromTheRightFile_data() {
-    QTest::addColumn<int>("asked");
-    QTest::addColumn<int>("file"); // the size of the file it comes from
-    QTest::newRow("16") << 16 << 16;
-    QTest::newRow("32") << 32 << 32;
-    QTest::newRow("24, from 32") << 24 << 32;
-    QTest::newRow("64") << 64 << 64;
-    QTest::newRow("128, the largest there is") << 128 << 64;
-}
-
-void FormPictureTest::iconDrawsFromTheRightFile() {
-    QFETCH(int, asked);
-    QFETCH(int, file);
-
-    const QIcon icon =
-        forms::loadIcon(QStringLiteral(":/main_window_icon.png"), QStringLiteral("prova"));
-    const QImage drawn = icon.pixmap(QSize(asked, asked), 1.0).toImage();
-    const QPixmap source(QStringLiteral(":/main_window_icon-%1.png").arg(file));
-    QVERIFY(!source.isNull());
-    const int side = std::min(asked, file);
-    QCOMPARE(drawn.size(), QSize(side, side));
-    const QPixmap expected =
-        asked >= file ? source
-                      : source.scaled(side, side, Qt::KeepAspectRatio, Qt::SmoothTransformation);
-    QCOMPARE(drawn.convertToFormat(QImage::Format_ARGB32),
-             expected.toImage().convertToFormat(QImage::Format_ARGB32));
-}
-
-void FormPictureTest::stretchedInAdvanceAsTheWindowWouldStretchIt_data() {
+void MainWindowPictureTest::stretchedInAdvanceAsTheWindowWouldStretchIt_data() {
     QTest::addColumn<QString>("resource");
     QTest::addColumn<QSize>("box");
     QTest::addColumn<qreal>("ratio");
@@ -127,7 +99,7 @@ void FormPictureTest::stretchedInAdvanceAsTheWindowWouldStretchIt_data() {
     }
 }
 
-void FormPictureTest::stretchedInAdvanceAsTheWindowWouldStretchIt() {
+void MainWindowPictureTest::stretchedInAdvanceAsTheWindowWouldStretchIt() {
     QFETCH(QString, resource);
     QFETCH(QSize, box);
     QFETCH(qreal, ratio);
@@ -142,7 +114,7 @@ void FormPictureTest::stretchedInAdvanceAsTheWindowWouldStretchIt() {
     QCOMPARE_LE(largestDifference(kept, onTheSpot), scalingTolerance);
 }
 
-void FormPictureTest::drawnStretchedWithOrWithoutACopyInAdvance_data() {
+void MainWindowPictureTest::drawnStretchedWithOrWithoutACopyInAdvance_data() {
     QTest::addColumn<QSize>("box");
     QTest::addColumn<qreal>("ratio");
     QTest::addColumn<bool>("inAdvance");
@@ -155,7 +127,7 @@ void FormPictureTest::drawnStretchedWithOrWithoutACopyInAdvance_data() {
     QTest::newRow("another box at 1x") << QSize(40, 60) << 1.0 << false;
 }
 
-void FormPictureTest::drawnStretchedWithOrWithoutACopyInAdvance() {
+void MainWindowPictureTest::drawnStretchedWithOrWithoutACopyInAdvance() {
     QFETCH(QSize, box);
     QFETCH(qreal, ratio);
     QFETCH(bool, inAdvance);
@@ -181,5 +153,5 @@ void FormPictureTest::drawnStretchedWithOrWithoutACopyInAdvance() {
     QCOMPARE(surface.pixel(devicePlace.bottomRight() + QPoint(1, 1)), QColor(Qt::white).rgb());
 }
 
-ELLITTICO_UI_TEST_MAIN(FormPictureTest)
-#include "form_picture_test.moc"
+ELLITTICO_UI_TEST_MAIN(MainWindowPictureTest)
+#include "main_window_picture_test.moc"

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "forms/windows/form_colour.h"
-#include "widget_test_fixture.h"
+#include "forms_test_fixture.h"
+#include "tiny_window.h"
 
 #include <QHash>
 #include <QImage>
@@ -9,6 +10,9 @@
 #include <QStyle>
 
 #include <memory>
+
+using forms::test::child;
+using forms::test::TinyWindow;
 
 class FormColourTest final : public QObject {
     Q_OBJECT
@@ -53,7 +57,7 @@ void FormColourTest::activeBorderIsABandOfItsOwn() {
 }
 
 void FormColourTest::windowFollowsAChangeOfScheme() {
-    ui::MainWindow window(ui::test::programWindows());
+    TinyWindow window;
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     const QPalette original = QApplication::palette();
@@ -68,22 +72,26 @@ void FormColourTest::windowFollowsAChangeOfScheme() {
     const QImage client = window.centralWidget()->grab().toImage();
     const auto pixel = [&](int x, int y) { return client.pixelColor(x, y); };
     const QColor face = scheme.color(QPalette::Button);
-    QCOMPARE(pixel(10, 10), face); // the window's background
-    QCOMPARE(pixel(65, 56), face); // inside Label9, left of its right-aligned caption
-    QCOMPARE(pixel(140, 50), scheme.color(QPalette::Base)); // inside the input box Text1
-    QCOMPARE(pixel(170, 250),
-             forms::systemColour(forms::SystemColour::ActiveBorder, scheme)); // Text2
-    const auto& caption = ui::test::child<QLabel>(window, QStringLiteral("Label9"));
+    QCOMPARE(pixel(160, 4), face);                         // the window's background
+    QCOMPARE(pixel(12, 115), face);                        // inside Label1, left of its caption
+    QCOMPARE(pixel(84, 18), scheme.color(QPalette::Base)); // inside the input box
+    // Inside the outputs, right of their left edge and left of their right-aligned texts.
+    const QColor band(QColor(200, 180, 160).darker(112).rgb());
+    QCOMPARE(pixel(12, 42), band);
+    QCOMPARE(pixel(12, 68), band);
+    const auto& caption = child<QLabel>(window, QStringLiteral("Label1"));
     QCOMPARE(caption.palette().color(caption.foregroundRole()), QColor(20, 40, 60));
     // Fixed colours stay as they are.
-    const auto& banner = ui::test::child<QLabel>(window, QStringLiteral("Label6"));
+    const auto& banner = child<QLabel>(window, QStringLiteral("Label4"));
     QCOMPARE(banner.palette().color(banner.foregroundRole()), QColor(0, 0, 255));
-    const auto& title = ui::test::child<QLabel>(window, QStringLiteral("Label7"));
+    const auto& title = child<QLabel>(window, QStringLiteral("Label3"));
     QCOMPARE(title.palette().color(title.foregroundRole()), QColor(0, 128, 128));
 
     QApplication::setPalette(original);
     QCoreApplication::processEvents();
-    QCOMPARE(ui::test::box(window, QStringLiteral("Text2")).palette().color(QPalette::Base),
+    QCOMPARE(child<QLineEdit>(window, QStringLiteral("Bold")).palette().color(QPalette::Base),
+             forms::systemColour(forms::SystemColour::ActiveBorder, original));
+    QCOMPARE(window.output().palette().color(QPalette::Base),
              forms::systemColour(forms::SystemColour::ActiveBorder, original));
 }
 
@@ -108,8 +116,8 @@ private:
     QPalette m_original;
 };
 
-// Form1 as it opens under the scheme, its client area as shown, at one pixel to the pixel.
-QImage clientUnder(const ui::MainWindow& window) {
+// The window as it opens under the scheme, its client area as shown, at one pixel to the pixel.
+QImage clientUnder(const QMainWindow& window) {
     QImage client = window.centralWidget()->grab().toImage();
     client.setDevicePixelRatio(1);
     return client.scaled(window.centralWidget()->size());
@@ -154,12 +162,12 @@ void FormColourTest::labelsStandOnTheFormsFace() {
     QFETCH(QPalette, scheme);
     const SchemeInForce inForce(scheme);
 
-    ui::MainWindow window(ui::test::programWindows());
+    TinyWindow window;
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     const QImage client = clientUnder(window);
     const QColor face = scheme.color(QPalette::Button);
-    QCOMPARE(client.pixelColor(10, 10), face);
+    QCOMPARE(client.pixelColor(160, 4), face);
 
     const QList<QLabel*> labels = window.centralWidget()->findChildren<QLabel*>();
     QVERIFY(!labels.isEmpty());
@@ -173,21 +181,22 @@ void FormColourTest::labelsStandOnTheFormsFace() {
 
 void FormColourTest::linesTakeTheSchemesTextColour_data() {
     QTest::addColumn<QPoint>("place");
+    QTest::addColumn<QColor>("colour");
 
-    QTest::newRow("Line1, the pass band") << QPoint(100, 72);
-    QTest::newRow("Line2, the falling edge") << QPoint(184, 160);
-    QTest::newRow("Line7, the dotted attenuation level") << QPoint(99, 208);
-    QTest::newRow("Line26, the schematic's input") << QPoint(60, 384);
-    QTest::newRow("Line13, the first capacitor's wire") << QPoint(96, 370);
-    QTest::newRow("Line20, across the first coil") << QPoint(230, 352);
-    QTest::newRow("Line22, the ground") << QPoint(200, 464);
-    QTest::newRow("Shape3, the title panel") << QPoint(400, 150);
+    const QColor text(120, 20, 20);
+    QTest::newRow("Line1, solid, its first pixel") << QPoint(8, 88) << text;
+    QTest::newRow("Line1, solid, its last pixel") << QPoint(150, 88) << text;
+    QTest::newRow("Line2, dotted, its first dot") << QPoint(8, 96) << text;
+    QTest::newRow("Shape1, the outline's top") << QPoint(240, 168) << text;
+    QTest::newRow("Shape1, the outline's bottom") << QPoint(240, 191) << text;
+    QTest::newRow("Line3, of a fixed colour") << QPoint(80, 104) << QColor(255, 255, 0);
 }
 
 // The drawings are in the colour of text in fields, the one the scheme sets on the window's
-// background, not the window's own text colour nor the buttons'.
+// background, not the window's own text colour nor the buttons'; one of a fixed colour keeps it.
 void FormColourTest::linesTakeTheSchemesTextColour() {
     QFETCH(QPoint, place);
+    QFETCH(QColor, colour);
 
     QPalette scheme(QColor(200, 180, 160));
     scheme.setColor(QPalette::Text, QColor(120, 20, 20));
@@ -195,12 +204,14 @@ void FormColourTest::linesTakeTheSchemesTextColour() {
     scheme.setColor(QPalette::ButtonText, QColor(20, 120, 20));
     const SchemeInForce inForce(scheme);
 
-    ui::MainWindow window(ui::test::programWindows());
+    TinyWindow window;
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     const QImage client = clientUnder(window);
-    QCOMPARE(client.pixelColor(place), QColor(120, 20, 20));
+    QCOMPARE(client.pixelColor(place), colour);
+    // Beside the drawing, the form.
+    QCOMPARE(client.pixelColor(place + QPoint(0, -2)), scheme.color(QPalette::Button));
 }
 
-ELLITTICO_UI_TEST_MAIN(FormColourTest)
+ELLITTICO_FORMS_TEST_MAIN(FormColourTest)
 #include "form_colour_test.moc"
