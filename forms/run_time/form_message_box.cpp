@@ -79,14 +79,15 @@ void FormMessageBox::widenForTitle() {
         limit = where->availableGeometry().width() - (frameGeometry().width() - width());
     const int wanted = std::min(titleWidth, limit);
     const bool pastTheScreen = width() > limit && titleWidth >= width();
-    if (width() >= wanted && !pastTheScreen)
-        return;
-    // Wrapped text takes fewer lines in a wider box, more in a narrower one.
-    const QLayout* lines = layout();
-    const int height =
-        lines && lines->hasHeightForWidth() ? lines->totalHeightForWidth(wanted) : this->height();
-    setFixedSize(wanted, height);
-    // Qt placed the box for its narrower self: widened to the right, it may run off the screen.
+    if (width() < wanted || pastTheScreen) {
+        // Wrapped text takes fewer lines in a wider box, more in a narrower one.
+        const QLayout* lines = layout();
+        const int height = lines && lines->hasHeightForWidth() ? lines->totalHeightForWidth(wanted)
+                                                               : this->height();
+        setFixedSize(wanted, height);
+    }
+    // Qt placed the box for its first size and without all of its frame: widened to the right it
+    // may run off the screen, and over a window at the screen's bottom it runs past it anyway.
     if (where)
         keepOn(where->availableGeometry());
 }

@@ -8,8 +8,8 @@
 namespace forms {
 
 // A message box of the forms: one OK button, modal to the whole program, and never narrower than
-// a title bar needs to show its whole title, so far as its screen allows; widened, it stays on
-// that screen, frame and all. Like a command button, it answers the first press of
+// a title bar needs to show its whole title, so far as its screen allows; widened or not, it stays
+// on that screen, frame and all. Like a command button, it answers the first press of
 // a held key and not its repeats: a key still held from the press that opened the box would
 // otherwise close it before it could be read. Qt sizes a box for its text, with room for a title
 // only slightly wider than the title's own text, so the window manager would cut the title short.

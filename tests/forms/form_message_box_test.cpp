@@ -67,14 +67,19 @@ void FormMessageBoxTest::boxIsWideEnoughForItsWholeTitle() {
     QCOMPARE(boxes.seen().size(), 1);
     const forms::test::SeenBox& box = boxes.seen().front();
     QCOMPARE(box.title, programTitle);
-    // The title in a bold title-bar font, beside a window icon and three buttons of at least
-    // 24 pixels each.
+    // The title in a bold title-bar font, beside a window icon and three buttons each a line of
+    // that font wide at least, and a line's margin at either end: the room for the title as the
+    // regular face draws it, a little narrower, would leave its end under the buttons.
     QFont titleFont = QFontDatabase::systemFont(QFontDatabase::TitleFont);
     titleFont.setBold(true);
-    const int titleText = QFontMetrics(titleFont).horizontalAdvance(box.title);
-    QVERIFY2(box.size.width() >= titleText + 4 * 24,
-             qPrintable(
-                 QStringLiteral("%1 wide for a title of %2").arg(box.size.width()).arg(titleText)));
+    const QFontMetrics titleMetrics(titleFont);
+    const int titleText = titleMetrics.horizontalAdvance(box.title);
+    const int titleBar = titleText + 6 * titleMetrics.height();
+    QVERIFY2(box.size.width() >= titleBar,
+             qPrintable(QStringLiteral("%1 wide for a title bar of %2, its bold title %3")
+                            .arg(box.size.width())
+                            .arg(titleBar)
+                            .arg(titleText)));
     QVERIFY(box.size.width() <= window.screen()->availableGeometry().width());
     QVERIFY(box.wholeTextShows);
 }
@@ -145,23 +150,45 @@ QString wordsOfText(int count) {
 } // namespace
 
 void FormMessageBoxTest::boxStaysOnItsScreen_data() {
-    QTest::addColumn<qreal>("screens"); // the width of the title's text, in screen widths
-    QTest::addColumn<QString>("word");  // what the title is made of
-    QTest::addColumn<int>("words");     // of the text
+    // The width of the title's text in screen widths (0: the word alone), what the title is made
+    // of, the words of the text, and the corner of the screen the window below lies in.
+    QTest::addColumn<qreal>("screens");
+    QTest::addColumn<QString>("word");
+    QTest::addColumn<int>("words");
+    QTest::addColumn<Qt::Alignment>("corner");
 
-    QTest::newRow("title twice the screen's width, a short text") << 2.0 << "titolo" << 1;
-    QTest::newRow("title twice the screen's width, a long text") << 2.0 << "titolo" << 200;
-    QTest::newRow("title of one unbroken word wider than the screen") << 1.5 << "W" << 5;
+    const Qt::Alignment topRight = Qt::AlignTop | Qt::AlignRight;
+    const Qt::Alignment bottomLeft = Qt::AlignBottom | Qt::AlignLeft;
+    const Qt::Alignment bottomRight = Qt::AlignBottom | Qt::AlignRight;
+    QTest::newRow("title twice the screen's width, a short text")
+        << 2.0 << "titolo" << 1 << topRight;
+    QTest::newRow("title twice the screen's width, a long text")
+        << 2.0 << "titolo" << 200 << topRight;
+    QTest::newRow("title of one unbroken word wider than the screen")
+        << 1.5 << "W" << 5 << topRight;
     // Qt places the box for its text's width; widened for its title, it must still fit.
-    QTest::newRow("title narrower than the screen, wider than the text") << 0.8 << "titolo" << 5;
+    QTest::newRow("title narrower than the screen, wider than the text")
+        << 0.8 << "titolo" << 5 << topRight;
+    // Over a window at the screen's bottom Qt places a box past it by a pixel or two, whether
+    // the box is widened afterwards or not.
+    QTest::newRow("at the bottom, the program's title") << 0.0 << programTitle << 1 << bottomLeft;
+    QTest::newRow("at the bottom, a text wider than its title")
+        << 0.0 << "Info" << 30 << bottomLeft;
+    QTest::newRow("at the bottom, a text of many lines") << 0.0 << "Info" << 200 << bottomLeft;
+    QTest::newRow("in the bottom right corner, title wider than the text")
+        << 0.8 << "titolo" << 5 << bottomRight;
+    QTest::newRow("at the bottom, title twice the screen's width, a long text")
+        << 2.0 << "titolo" << 200 << bottomLeft;
 }
 
-// However long its title, the box with its frame lies on its screen (a phone's browser page is
-// narrower than any title bar a long title wants); a title wider than the screen takes it whole.
+// However long its title and wherever the window below it lies, the box with its frame lies on its
+// screen (a phone's browser page is narrower than any title bar a long title wants); a title wider
+// than the screen takes it whole.
 void FormMessageBoxTest::boxStaysOnItsScreen() {
     QFETCH(qreal, screens);
     QFETCH(QString, word);
     QFETCH(int, words);
+    QFETCH(Qt::Alignment, corner);
 
     forms::test::TinyWindow window;
     window.show();
@@ -169,7 +196,11 @@ void FormMessageBoxTest::boxStaysOnItsScreen() {
     const QRect screenArea = window.screen()->availableGeometry();
     // At the screen's right edge Qt places a box right up to it, so one widened to the right
     // afterwards runs past it.
-    window.move(screenArea.right() + 1 - window.frameGeometry().width(), screenArea.top());
+    const QSize windowFrame = window.frameGeometry().size();
+    window.move(corner & Qt::AlignRight ? screenArea.right() + 1 - windowFrame.width()
+                                        : screenArea.left(),
+                corner & Qt::AlignBottom ? screenArea.bottom() + 1 - windowFrame.height()
+                                         : screenArea.top());
     const QString title = titleAtLeast(int(screenArea.width() * screens), word);
     QRect frame;
     const forms::test::ModalBoxAnswerer boxes(
