@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "forms/windows/form_window.h"
 
-#include "forms/windows/form_builder.h"
 #include "forms/windows/form_icon.h"
 #include "forms/windows/twips.h"
 
@@ -9,28 +8,28 @@
 
 namespace forms {
 
-FormWindow::FormWindow(const WindowSettings& settings, std::span<const FormElement> rows,
-                       std::span<const MenuRow> menu)
-    : QMainWindow(nullptr), m_clientArea(*new FormClientArea(settings, rows, this)) {
+FormWindow::FormWindow(const WindowSettings& settings)
+    : QMainWindow(nullptr), m_clientArea(*new FormClientArea(settings, this)) {
     setObjectName(QString::fromLatin1(settings.name));
     setWindowTitle(QString::fromUtf8(settings.caption));
     setWindowIcon(loadIcon(QString::fromLatin1(settings.icon)));
     setCentralWidget(&m_clientArea);
 
     m_storedGeometry = twipsToPixels(settings.client);
-    if (!menu.empty()) {
-        QMenuBar& bar = *menuBar();
-        buildMenuBar(bar, menu, m_clientArea.builtControls());
-        // The stored place is the client area's; the menu bar sits above it.
-        if (!bar.isNativeMenuBar())
-            m_storedGeometry.setTop(m_storedGeometry.top() - bar.sizeHint().height());
-    }
     setGeometry(m_storedGeometry);
 #if defined(Q_OS_WASM)
     // The browser's windows get a title bar and its buttons only where they ask for them.
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
 #endif
+}
+
+void FormWindow::placeBelowMenuBar() {
+    const QMenuBar& bar = *menuBar();
+    if (bar.isNativeMenuBar())
+        return;
+    m_storedGeometry.setTop(m_storedGeometry.top() - bar.sizeHint().height());
+    setGeometry(m_storedGeometry);
 }
 
 void FormWindow::showModeless() {

@@ -11,38 +11,34 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include <array>
-
 namespace forms::test {
 
 enum class TinyControl { Input, Output, Go, Count };
 
-constexpr auto controlKinds(TinyControl) {
-    return std::to_array({ControlKind::TextBox, ControlKind::TextBox, ControlKind::Button});
-}
-
 // clang-format off
-constexpr std::array<FormElement, 3> tinyWindowRows{
-    TextBoxRow{.name = "Input", .place = {120, 120, 1200, 285}, .text = "1", .look = BoxLook::Input, .alignment = Qt::AlignLeft, .tabIndex = 0, .accessibleName = "ingresso", .key = keyOf(TinyControl::Input)},
-    TextBoxRow{.name = "Output", .place = {120, 480, 1200, 285}, .text = "0", .look = BoxLook::Output, .alignment = Qt::AlignRight, .tabIndex = 1, .accessibleName = "uscita", .key = keyOf(TinyControl::Output)},
-    ButtonRow{.name = "Go", .place = {1440, 120, 840, 405}, .caption = "Vai", .tabIndex = 2, .key = keyOf(TinyControl::Go)},
+inline constexpr FormElement<TinyControl> tinyWindowRows[]{
+    {TinyControl::Input, TextBoxRow{.name = "Input", .place = {120, 120, 1200, 285}, .text = "1", .look = BoxLook::Input, .alignment = Qt::AlignLeft, .tabIndex = 0, .accessibleName = "ingresso"}},
+    {TinyControl::Output, TextBoxRow{.name = "Output", .place = {120, 480, 1200, 285}, .text = "0", .look = BoxLook::Output, .alignment = Qt::AlignRight, .tabIndex = 1, .accessibleName = "uscita"}},
+    {TinyControl::Go, ButtonRow{.name = "Go", .place = {1440, 120, 840, 405}, .caption = "Vai", .tabIndex = 2}},
 };
 // clang-format on
-static_assert(rowsAgreeWithKeys<TinyControl>(tinyWindowRows, {}));
 
-constexpr WindowSettings tinyWindowSettings{
+inline constexpr WindowSettings tinyWindowSettings{
     .name = "Tiny", .caption = "Finestra di prova", .client = {1500, 1500, 2400, 1200}, .icon = ""};
+
+inline constexpr FormTable<TinyControl> tinyWindowTable{.settings = tinyWindowSettings,
+                                                        .rows = tinyWindowRows};
 
 class TinyWindow final : public FormWindow {
 public:
-    TinyWindow() : FormWindow(tinyWindowSettings, tinyWindowRows), m_controls(builtControls()) {}
+    TinyWindow() : FormWindow(tinyWindowSettings), m_controls(build<tinyWindowTable>()) {}
 
     [[nodiscard]] QLineEdit& input() const { return m_controls.get<TinyControl::Input>(); }
     [[nodiscard]] QLineEdit& output() const { return m_controls.get<TinyControl::Output>(); }
     [[nodiscard]] QPushButton& go() const { return m_controls.get<TinyControl::Go>(); }
 
 private:
-    const FormControls<TinyControl> m_controls;
+    const FormControls<tinyWindowTable> m_controls;
 };
 
 } // namespace forms::test
