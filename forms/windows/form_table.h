@@ -146,15 +146,16 @@ concept KeyedRow = requires {
     KindOfRow<Kind>::kind;
 };
 
+// A row that stands in a table on its own: any but a frame, which holds rows.
+template <typename Kind>
+concept RowAlone = std::is_constructible_v<Row, Kind> && !std::same_as<Kind, FrameRow>;
+
 // One element of a window's table: a row, with the window's key if the window asks for its
 // control, or with the rows it holds if it is a frame.
 template <ControlKeys Key> class FormElement {
 public:
     // Implicit, so that a table lists its rows as they are.
-    template <typename Kind>
-    requires std::is_constructible_v<Row, Kind> &&
-        (!std::same_as<Kind, FrameRow>)constexpr FormElement(Kind row)
-        : m_row(row) {}
+    template <RowAlone Kind> constexpr FormElement(Kind row) : m_row(row) {}
 
     // A control the window asks for: {Control::Text1, TextBoxRow{...}}. Count names none.
     template <KeyedRow Kind> consteval FormElement(Key key, Kind row) : m_row(row), m_key(key) {
@@ -169,11 +170,6 @@ public:
     [[nodiscard]] constexpr std::optional<Key> key() const { return m_key; }
     // A frame's rows; no other row holds any.
     [[nodiscard]] constexpr std::span<const FormElement> rows() const { return m_rows; }
-    [[nodiscard]] constexpr bool isDrawn() const {
-        return std::holds_alternative<LineRow>(m_row) ||
-               std::holds_alternative<OutlineRow>(m_row) ||
-               std::holds_alternative<PictureRow>(m_row);
-    }
 
 private:
     Row m_row;
