@@ -1,15 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/coil_chart_window.h"
 
+#include "ui/coil_chart_window_table.h"
+
 namespace ui {
 
 namespace {
-
-constexpr forms::WindowSettings form2{.name = "Form2",
-                                      .caption = "induttori",
-                                      .client = {1770, 1860, 5565, 7995},
-                                      .icon = ":/coil_window_icon.png",
-                                      .picture = ":/coil_chart.bmp"};
 
 // The chart is a single picture: a screen reader hears what it shows from this.
 const char* const chartDescription =
@@ -22,7 +18,7 @@ const char* const chartDescription =
 } // namespace
 
 CoilChartWindow::CoilChartWindow(const forms::WindowEnvironment& environment)
-    : forms::FormWindow(environment, form2) {
+    : forms::FormWindow(environment, form2::settings) {
     setAccessibleDescription(QString::fromUtf8(chartDescription));
 }
 

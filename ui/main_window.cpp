@@ -34,7 +34,7 @@ const char* const informationText =
 using form1::Control;
 
 // Which box shows which output, in the outputs' order.
-constexpr calc::PerOutput<forms::TextBoxKey<Control>> outputBoxes{{
+constexpr calc::PerOutput<forms::TextBoxKey<form1::table>> outputBoxes{{
     Control::Text11, // Stopband
     Control::Text2,  // Notch1
     Control::Text3,  // Notch2
@@ -47,7 +47,7 @@ constexpr calc::PerOutput<forms::TextBoxKey<Control>> outputBoxes{{
     Control::Text8,  // C5
 }};
 
-calc::PerOutput<QLineEdit*> outputBoxesOf(const forms::FormControls<Control>& controls) {
+calc::PerOutput<QLineEdit*> outputBoxesOf(const forms::FormControls<form1::table>& controls) {
     calc::PerOutput<QLineEdit*> boxes;
     for (std::size_t output = 0; output < boxes.values.size(); ++output)
         boxes.values[output] = &controls.get(outputBoxes.values[output]);
@@ -64,10 +64,10 @@ QStringList attenuationKeys() {
 } // namespace
 
 MainWindow::MainWindow(const forms::WindowEnvironment& environment)
-    : forms::FormWindow(environment, form1::settings(), form1::elements(), form1::menuBar()),
-      m_environment(environment), m_controls(builtControls()),
-      m_text1(m_controls.get<Control::Text1>()), m_combo1(m_controls.get<Control::Combo1>()),
-      m_text12(m_controls.get<Control::Text12>()), m_outputBoxes(outputBoxesOf(m_controls)) {
+    : forms::FormWindow(environment, form1::table.settings), m_environment(environment),
+      m_controls(build<form1::table>()), m_text1(m_controls.get<Control::Text1>()),
+      m_combo1(m_controls.get<Control::Combo1>()), m_text12(m_controls.get<Control::Text12>()),
+      m_outputBoxes(outputBoxesOf(m_controls)) {
     forms::fillList(m_combo1, attenuationKeys());
     connect(&m_controls.get<Control::Command1>(), &QPushButton::clicked, this,
             [this] { forms::runHandler([this] { Command1_Click(); }); });
@@ -82,7 +82,7 @@ MainWindow::MainWindow(const forms::WindowEnvironment& environment)
 MainWindow::~MainWindow() = default;
 
 QString MainWindow::title() {
-    return QString::fromUtf8(form1::settings().caption);
+    return QString::fromUtf8(form1::table.settings.caption);
 }
 
 void MainWindow::Command1_Click() {

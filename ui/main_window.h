@@ -18,7 +18,8 @@ class CoilChartWindow;
 
 // Form1: the response sketch and the schematic of the filter with the input and output boxes on
 // them, the title panel with "Calcola", the legend, and the menu bar, all made from the table of
-// ui/main_window_table.h. The window keeps no data beside the texts of its boxes.
+// ui/main_window_table.h, which gives each control its type here. The window keeps no data beside
+// the texts of its boxes.
 class MainWindow final : public forms::FormWindow {
     Q_OBJECT
 
@@ -37,7 +38,7 @@ private:
     void bob_Click();
 
     const forms::WindowEnvironment m_environment;
-    const forms::FormControls<form1::Control> m_controls;
+    const forms::FormControls<form1::table> m_controls;
     QLineEdit& m_text1;
     QComboBox& m_combo1;
     QLineEdit& m_text12;

@@ -14,7 +14,7 @@ forms::ApplicationStart programStart() {
             .version = QString::fromLatin1(programVersion),
             .desktopFileName = QString::fromLatin1(programAppId),
             .title = MainWindow::title(),
-            .iconResource = QString::fromLatin1(form1::settings().icon),
+            .iconResource = QString::fromLatin1(form1::table.settings.icon),
             .failureTexts = unhandledFailureTexts(),
             .cachePrefix = QString::fromLatin1(programName),
             .qtLanguage = QString::fromLatin1(programLanguage),

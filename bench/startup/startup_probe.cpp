@@ -91,9 +91,9 @@ QWidget* makeBare() {
 }
 
 QRect cutoffBoxPlace() {
-    for (const forms::FormElement& element : ui::form1::elements()) {
+    for (const auto& element : ui::form1::table.rows) {
         const auto* box = std::get_if<forms::TextBoxRow>(&element.row());
-        if (box && box->key == forms::keyOf(ui::form1::Control::Text1))
+        if (box && element.key() == ui::form1::Control::Text1)
             return forms::twipsToPixels(box->place);
     }
     std::fputs("Form1 has no cut-off box\n", stderr);

@@ -86,22 +86,22 @@ void paint(QPainter& painter, const OutlineRow& outline, const QPalette& palette
 
 } // namespace
 
-DrawingLayer::DrawingLayer(std::span<const FormElement> rows, QString cachePrefix, QWidget* parent)
-    : QWidget(parent), m_rows(rows), m_cachePrefix(std::move(cachePrefix)) {
+DrawingLayer::DrawingLayer(std::vector<Row> rows, QString cachePrefix, QWidget* parent)
+    : QWidget(parent), m_rows(std::move(rows)), m_cachePrefix(std::move(cachePrefix)) {
     setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 
 void DrawingLayer::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     const QPalette& colours = palette();
-    for (const FormElement& element : m_rows) {
-        if (const auto* line = std::get_if<LineRow>(&element.row()))
+    for (const Row& row : m_rows) {
+        if (const auto* line = std::get_if<LineRow>(&row))
             paint(painter, *line, colours);
-        else if (const auto* outline = std::get_if<OutlineRow>(&element.row()))
+        else if (const auto* outline = std::get_if<OutlineRow>(&row))
             paint(painter, *outline, colours);
-        else if (const auto* row = std::get_if<PictureRow>(&element.row()))
-            drawStretchedPicture(painter, QString::fromLatin1(row->resource),
-                                 twipsToPixels(row->place), m_cachePrefix);
+        else if (const auto* picture = std::get_if<PictureRow>(&row))
+            drawStretchedPicture(painter, QString::fromLatin1(picture->resource),
+                                 twipsToPixels(picture->place), m_cachePrefix);
     }
 }
 

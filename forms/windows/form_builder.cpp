@@ -4,6 +4,7 @@
 #include "compat/algorithm.h"
 #include "forms/windows/drawing_layer.h"
 #include "forms/windows/form_button.h"
+#include "forms/windows/form_client_area.h"
 #include "forms/windows/form_frame.h"
 #include "forms/windows/form_text_box.h"
 #include "forms/windows/twips.h"
@@ -18,6 +19,7 @@
 
 #include <algorithm>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -30,7 +32,7 @@ void place(QWidget& widget, const char* name, const TwipsRect& where) {
     widget.setGeometry(twipsToPixels(where));
 }
 
-void makeLabel(QWidget& parent, const LabelRow& row) {
+QLabel* makeLabel(QWidget& parent, const LabelRow& row) {
     auto* label = new QLabel(QString::fromUtf8(row.caption), &parent);
     place(*label, row.name, row.place);
     // Plain text: no access keys, no markup. Wrapped between words and cut off at the bottom.
@@ -50,6 +52,7 @@ void makeLabel(QWidget& parent, const LabelRow& row) {
         colours.setColor(QPalette::WindowText, resolveColour(row.textColour, colours));
         label->setPalette(colours);
     }
+    return label;
 }
 
 QLineEdit* makeTextBox(QWidget& parent, const TextBoxRow& row) {
@@ -89,127 +92,109 @@ QPushButton* makeButton(QWidget& parent, const ButtonRow& row) {
     return button;
 }
 
-// One walk over a table's rows, and the tab stops it gathers on the way.
-class Walk {
-public:
-    Walk(BuiltControls& controls, const QString& cachePrefix)
-        : m_controls(controls), m_cachePrefix(cachePrefix) {}
+} // namespace
 
-    void rows(QWidget& container, std::span<const FormElement> rows) {
-        std::size_t runStart = 0;
-        for (std::size_t i = 0; i <= rows.size(); ++i) {
-            const bool drawn = i < rows.size() && rows[i].isDrawn();
-            if (drawn)
-                continue;
-            if (i > runStart) {
-                auto* layer = new DrawingLayer(rows.subspan(runStart, i - runStart), m_cachePrefix,
-                                               &container);
-                layer->setGeometry(QRect(QPoint(0, 0), container.size()));
+RowBuilder::RowBuilder(FormClientArea& area) : m_area(area) {}
+
+QWidget& RowBuilder::clientArea() const {
+    return m_area;
+}
+
+QWidget* RowBuilder::add(QWidget& container, const Row& row) {
+    return std::visit(
+        [&]<typename Kind>(const Kind& made) -> QWidget* {
+            if constexpr (std::is_same_v<Kind, LineRow> || std::is_same_v<Kind, OutlineRow> ||
+                          std::is_same_v<Kind, PictureRow>) {
+                m_drawn.emplace_back(made);
+                return nullptr;
+            } else {
+                endRows(container);
+                return widget(container, made);
             }
-            runStart = i + 1;
-            if (i < rows.size())
-                std::visit([&](const auto& row) { widget(container, row); }, rows[i].row());
-        }
+        },
+        row);
+}
+
+void RowBuilder::endRows(QWidget& container) {
+    if (m_drawn.empty())
+        return;
+    auto* layer = new DrawingLayer(std::exchange(m_drawn, {}), m_area.cachePrefix(), &container);
+    layer->setGeometry(QRect(QPoint(0, 0), container.size()));
+}
+
+void RowBuilder::finish() {
+    if (m_tabStops.empty())
+        return;
+    compat::ranges::stable_sort(m_tabStops, {}, &std::pair<int, QWidget*>::first);
+    for (std::size_t i = 1; i < m_tabStops.size(); ++i)
+        QWidget::setTabOrder(m_tabStops[i - 1].second, m_tabStops[i].second);
+    m_tabStops.front().second->setFocus();
+}
+
+QWidget* RowBuilder::widget(QWidget& container, const LabelRow& row) {
+    return makeLabel(container, row);
+}
+
+QWidget* RowBuilder::widget(QWidget& container, const TextBoxRow& row) {
+    QLineEdit* box = makeTextBox(container, row);
+    if (row.look != BoxLook::Input) {
+        // The active border has no palette role: set now, and again on a change of scheme.
+        m_area.addSchemeBackground(box, SystemColour::ActiveBorder);
     }
+    control(box, row.tabIndex, row.accessibleName);
+    return box;
+}
 
-    void finish() {
-        if (m_tabStops.empty())
-            return;
-        compat::ranges::stable_sort(m_tabStops, {}, &std::pair<int, QWidget*>::first);
-        for (std::size_t i = 1; i < m_tabStops.size(); ++i)
-            QWidget::setTabOrder(m_tabStops[i - 1].second, m_tabStops[i].second);
-        m_tabStops.front().second->setFocus();
-    }
+QWidget* RowBuilder::widget(QWidget& container, const ComboRow& row) {
+    QComboBox* combo = makeCombo(container, row);
+    control(combo, row.tabIndex, row.accessibleName);
+    // The text field is heard by the combo box's name too.
+    if (row.accessibleName)
+        combo->lineEdit()->setAccessibleName(QString::fromUtf8(row.accessibleName));
+    return combo;
+}
 
-private:
-    void widget(QWidget&, const LineRow&) {}
-    void widget(QWidget&, const OutlineRow&) {}
-    void widget(QWidget&, const PictureRow&) {}
+QWidget* RowBuilder::widget(QWidget& container, const ButtonRow& row) {
+    QPushButton* button = makeButton(container, row);
+    control(button, row.tabIndex, nullptr);
+    return button;
+}
 
-    void widget(QWidget& container, const LabelRow& row) { makeLabel(container, row); }
+QWidget* RowBuilder::widget(QWidget& container, const FrameRow& row) {
+    auto* frame = new FormFrame(QString::fromUtf8(row.caption), &container);
+    place(*frame, row.name, row.place);
+    return frame;
+}
 
-    void widget(QWidget& container, const TextBoxRow& row) {
-        QLineEdit* box = makeTextBox(container, row);
-        if (row.look != BoxLook::Input) {
-            // The active border has no palette role: set once the table is built, and again on a
-            // change of scheme.
-            m_controls.addSchemeBackground(box, SystemColour::ActiveBorder);
-        }
-        control(box, row.tabIndex, row.accessibleName);
-        m_controls.add(row.key, ControlKind::TextBox, box);
-    }
+void RowBuilder::control(QWidget* widget, int tabIndex, const char* accessibleName) {
+    if (accessibleName)
+        widget->setAccessibleName(QString::fromUtf8(accessibleName));
+    m_tabStops.emplace_back(tabIndex, widget);
+}
 
-    void widget(QWidget& container, const ComboRow& row) {
-        QComboBox* combo = makeCombo(container, row);
-        control(combo, row.tabIndex, row.accessibleName);
-        // The text field is heard by the combo box's name too.
-        if (row.accessibleName)
-            combo->lineEdit()->setAccessibleName(QString::fromUtf8(row.accessibleName));
-        m_controls.add(row.key, ControlKind::ComboBox, combo);
-    }
+QMenu* addDropDown(QMenuBar& bar, const MenuRow& row) {
+    QMenu* menu = bar.addMenu(QString::fromUtf8(row.caption));
+    const QString name = QString::fromLatin1(row.name);
+    menu->setObjectName(name);
+    menu->menuAction()->setObjectName(name);
+    return menu;
+}
 
-    void widget(QWidget& container, const ButtonRow& row) {
-        QPushButton* button = makeButton(container, row);
-        control(button, row.tabIndex, nullptr);
-        m_controls.add(row.key, ControlKind::Button, button);
-    }
+namespace {
 
-    void widget(QWidget& container, const FrameRow& row) {
-        auto* frame = new FormFrame(QString::fromUtf8(row.caption), &container);
-        place(*frame, row.name, row.place);
-        rows(*frame, row.rows);
-    }
-
-    void control(QWidget* widget, int tabIndex, const char* accessibleName) {
-        if (accessibleName)
-            widget->setAccessibleName(QString::fromUtf8(accessibleName));
-        m_tabStops.emplace_back(tabIndex, widget);
-    }
-
-    BuiltControls& m_controls;
-    const QString& m_cachePrefix;
-    std::vector<std::pair<int, QWidget*>> m_tabStops;
-};
+QAction* named(QAction* item, const MenuRow& row) {
+    item->setObjectName(QString::fromLatin1(row.name));
+    return item;
+}
 
 } // namespace
 
-BuiltControls buildRows(QWidget& container, std::span<const FormElement> rows,
-                        const QString& cachePrefix) {
-    BuiltControls controls;
-    Walk walk(controls, cachePrefix);
-    walk.rows(container, rows);
-    walk.finish();
-    controls.applySchemeColours(container.palette());
-    return controls;
+QAction* addItem(QMenuBar& bar, const MenuRow& row) {
+    return named(bar.addAction(QString::fromUtf8(row.caption)), row);
 }
 
-void buildMenuBar(QMenuBar& bar, std::span<const MenuRow> rows, BuiltControls& controls) {
-    std::vector<std::pair<const char*, QMenu*>> dropDowns;
-    for (const MenuRow& row : rows) {
-        const QString caption = QString::fromUtf8(row.caption);
-        const QString name = QString::fromLatin1(row.name);
-        if (row.kind == MenuKind::DropDown) {
-            QMenu* menu = bar.addMenu(caption);
-            menu->setObjectName(name);
-            menu->menuAction()->setObjectName(name);
-            dropDowns.emplace_back(row.name, menu);
-            continue;
-        }
-        QAction* item = nullptr;
-        if (row.menu) {
-            const auto holder = compat::ranges::find_if(dropDowns, [&](const auto& dropDown) {
-                return std::string_view(dropDown.first) == row.menu;
-            });
-            // The table's static_assert of rowsAgreeWithKeys has made sure of the drop-down.
-            if (holder == dropDowns.end())
-                qFatal("menu item %s names no drop-down before it", row.name);
-            item = holder->second->addAction(caption);
-        } else {
-            item = bar.addAction(caption);
-        }
-        item->setObjectName(name);
-        controls.add(row.key, ControlKind::MenuItem, item);
-    }
+QAction* addItem(QMenu& dropDown, const MenuRow& row) {
+    return named(dropDown.addAction(QString::fromUtf8(row.caption)), row);
 }
 
 } // namespace forms

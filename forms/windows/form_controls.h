@@ -1,25 +1,25 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "forms/windows/form_colour.h"
+#include "forms/windows/form_builder.h"
 #include "forms/windows/form_table.h"
-
-#include <QPalette>
+#include "forms/windows/table_keys.h"
 
 #include <array>
 #include <concepts>
 #include <cstddef>
 #include <utility>
-#include <vector>
 
 class QAction;
 class QComboBox;
 class QLineEdit;
+class QMenuBar;
 class QObject;
 class QPushButton;
-class QWidget;
 
 namespace forms {
+
+class FormClientArea;
 
 // The Qt type of each kind of control.
 template <ControlKind kind> struct ControlTypeOf;
@@ -28,38 +28,36 @@ template <> struct ControlTypeOf<ControlKind::ComboBox> { using Type = QComboBox
 template <> struct ControlTypeOf<ControlKind::Button> { using Type = QPushButton; };
 template <> struct ControlTypeOf<ControlKind::MenuItem> { using Type = QAction; };
 
-// What the builder made of a table, by the numbers the rows carry, before a window takes its
-// controls by its keys (FormControls); and the controls' colours that have no palette role.
-class BuiltControls {
+namespace detail {
+
+// One key at a time, so that the compiler's message names the key.
+template <const auto& table, auto key> constexpr bool carriedOnce() {
+    static_assert(rowsCarrying(table, key) > 0,
+                  "a key of the window's enum names no row of the window's table");
+    static_assert(rowsCarrying(table, key) < 2,
+                  "a key of the window's enum names two rows of the window's table");
+    return true;
+}
+
+template <const auto& table, std::size_t... index>
+constexpr bool eachCarriedOnce(std::index_sequence<index...>) {
+    return (carriedOnce<table, static_cast<KeysOf<table>>(index)>() && ...);
+}
+
+} // namespace detail
+
+// A key of the window's enum that a constant expression has proved to be of the given kind in the
+// window's table, so that a loop over keys gets each control with its type: a key of another kind
+// does not compile.
+template <const auto& table, ControlKind kind>
+requires WindowTable<table>
+class KeyOfKind {
 public:
-    void add(ControlKey key, ControlKind kind, QObject* control);
-    // A control whose background is a scheme colour Qt has no palette role for.
-    void addSchemeBackground(QWidget* control, SystemColour colour);
+    using Key = KeysOf<table>;
 
-    // Sets again the colours that have no palette role, after a change of scheme.
-    void applySchemeColours(const QPalette& palette) const;
-
-    // The control made for the key, if it is of that kind; otherwise null.
-    [[nodiscard]] QObject* control(ControlKey key, ControlKind kind) const;
-    // One more than the highest key the rows carry.
-    [[nodiscard]] std::size_t keyCount() const { return m_byKey.size(); }
-
-private:
-    std::vector<std::pair<QObject*, ControlKind>> m_byKey;
-    std::vector<std::pair<QWidget*, SystemColour>> m_backgrounds;
-};
-
-// Stops the program: the table a window was built from does not carry its keys, which only a
-// table left without its static_assert of rowsAgreeWithKeys can do.
-[[noreturn]] void tableDisagreesWithKeys(ControlKey key);
-
-// A key of the window's enum that a constant expression has proved to be of the given kind, so
-// that a loop over keys gets each control with its type: a key of another kind does not compile.
-template <ControlKeys Key, ControlKind kind> class KeyOfKind {
-public:
     // Implicit, so that a constexpr list of keys reads as the enumerators it holds.
     consteval KeyOfKind(Key key) : m_key(key) {
-        if (controlKind(key) != kind)
+        if (kindOf(table, key) != kind)
             throw "the key's control is of another kind";
     }
 
@@ -69,22 +67,34 @@ private:
     Key m_key;
 };
 
-template <ControlKeys Key> using TextBoxKey = KeyOfKind<Key, ControlKind::TextBox>;
+template <const auto& table> using TextBoxKey = KeyOfKind<table, ControlKind::TextBox>;
 
-// The controls of one window, taken by that window's keys, each with its type: get<Key::Text1>()
-// is a QLineEdit&; taking it for a combo box, or asking with another window's key, does not
-// compile. Made once the window is built, it holds a control for every key, or stops the program.
-template <ControlKeys Key> class FormControls {
+// The controls of one window, made from its table and taken by that window's keys, each with its
+// type: get<Key::Text1>() is a QLineEdit& where Text1's row is a text box; taking it for a combo
+// box, or asking with another window's key, does not compile, and nor does a table whose rows
+// carry a key of the enum twice or not at all. Each control lies in its key's place because the
+// walk that makes it reads the key from its row.
+template <const auto& table>
+requires WindowTable<table>
+class FormControls {
 public:
-    explicit FormControls(const BuiltControls& built) {
-        if (built.keyCount() > keyCount<Key>)
-            tableDisagreesWithKeys(static_cast<ControlKey>(built.keyCount() - 1));
-        for (std::size_t i = 0; i < keyCount<Key>; ++i) {
-            const auto key = static_cast<ControlKey>(i);
-            m_controls[i] = built.control(key, controlKind(static_cast<Key>(i)));
-            if (!m_controls[i])
-                tableDisagreesWithKeys(key);
-        }
+    using Key = KeysOf<table>;
+
+private:
+    static_assert(detail::eachCarriedOnce<table>(std::make_index_sequence<keyCount<Key>>()));
+    static_assert(eachItemFollowsItsMenu(table),
+                  "a menu item names no drop-down before it in the window's table");
+
+public:
+    // Makes the rows in the client area, which has its final size already.
+    explicit FormControls(FormClientArea& area) requires(table.menu.empty()) {
+        buildRows(area, table.rows, m_controls);
+    }
+
+    // The same, and the menu bar.
+    FormControls(FormClientArea& area, QMenuBar& bar) {
+        buildRows(area, table.rows, m_controls);
+        buildMenuBar<table>(bar, m_controls);
     }
 
     template <auto key>
@@ -92,11 +102,11 @@ public:
     [[nodiscard]] auto& get() const {
         constexpr auto index = static_cast<std::size_t>(key);
         static_assert(index < keyCount<Key>, "Count names no control");
-        using Control = typename ControlTypeOf<controlKind(key)>::Type;
+        using Control = typename ControlTypeOf<kindOf(table, key).value()>::Type;
         return *static_cast<Control*>(m_controls[index]);
     }
 
-    template <ControlKind kind> [[nodiscard]] auto& get(KeyOfKind<Key, kind> key) const {
+    template <ControlKind kind> [[nodiscard]] auto& get(KeyOfKind<table, kind> key) const {
         using Control = typename ControlTypeOf<kind>::Type;
         return *static_cast<Control*>(m_controls[static_cast<std::size_t>(key.key())]);
     }

@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-// A window as data, as a form file holds it: its settings, and its elements as one sequence of
-// rows in stacking order, from the bottom up. Places are in twips from the top-left corner of the
-// client area, or of the frame that holds the row. Every row carries its design name.
+// A window as data, as a form file holds it: its settings, its elements as one sequence of rows in
+// stacking order from the bottom up, and its menu bar. Places are in twips from the top-left corner
+// of the client area, or of the frame that holds the row. Every row carries its design name; a
+// control the window asks for carries its key beside it, an enumerator of the window's own enum,
+// and the row's type is the control's kind: nothing else says which key is which control.
 
 #include "forms/windows/form_colour.h"
 #include "forms/windows/form_font.h"
@@ -11,11 +13,10 @@
 
 #include <Qt>
 
-#include <array>
 #include <concepts>
 #include <cstddef>
+#include <optional>
 #include <span>
-#include <string_view>
 #include <type_traits>
 #include <variant>
 
@@ -31,35 +32,15 @@ struct WindowSettings {
     const char* picture = nullptr; // drawn at its natural size at the top-left, if any
 };
 
-// What a key stands for.
-enum class ControlKind { TextBox, ComboBox, Button, MenuItem };
-
-// A control's key: its enumerator in its window's own enum of controls, which names each control
-// of the window once, whatever its kind, and ends in Count. Beside the enum, a constexpr
-// controlKinds(Key) gives each key's kind in the enum's order, as a std::array of Count kinds
-// (std::to_array, so that a kind left out does not compile). The rows carry a key as a number;
-// the window asks for the control by the enumerator, and gets it with its type (form_controls.h).
-using ControlKey = int;
-inline constexpr ControlKey noKey = -1;
-
+// A window's keys: its own enum, which names each control the window asks for once, whatever its
+// kind, and ends in Count.
 template <typename Key>
-concept ControlKeys = std::is_enum_v<Key> && requires(Key key) {
+concept ControlKeys = std::is_enum_v<Key> && requires {
     Key::Count;
-    {
-        controlKinds(key)
-        } -> std::same_as<std::array<ControlKind, static_cast<std::size_t>(Key::Count)>>;
 };
 
 template <ControlKeys Key>
 inline constexpr std::size_t keyCount = static_cast<std::size_t>(Key::Count);
-
-template <ControlKeys Key> [[nodiscard]] constexpr ControlKey keyOf(Key key) {
-    return static_cast<ControlKey>(key);
-}
-
-template <ControlKeys Key> [[nodiscard]] constexpr ControlKind controlKind(Key key) {
-    return controlKinds(key)[static_cast<std::size_t>(key)];
-}
 
 enum class LineStyle { Solid, Dotted };
 
@@ -116,7 +97,6 @@ struct TextBoxRow {
     Qt::AlignmentFlag alignment;
     int tabIndex;
     const char* accessibleName;
-    ControlKey key = noKey;
 };
 
 // A drop-down list with a free text field; the window fills its list.
@@ -126,7 +106,6 @@ struct ComboRow {
     const char* text;
     int tabIndex;
     const char* accessibleName;
-    ControlKey key = noKey;
 };
 
 struct ButtonRow {
@@ -134,38 +113,68 @@ struct ButtonRow {
     TwipsRect place;
     const char* caption;
     int tabIndex;
-    ControlKey key = noKey;
 };
 
-class FormElement;
-
-// A captioned frame and the rows it holds, placed from its own top-left corner.
+// A captioned frame; the rows it holds, placed from its own top-left corner, stand beside it in
+// its element.
 struct FrameRow {
     const char* name;
     TwipsRect place;
     const char* caption;
-    std::span<const FormElement> rows;
 };
 
-class FormElement {
-public:
-    using Row = std::variant<LineRow, OutlineRow, PictureRow, LabelRow, TextBoxRow, ComboRow,
-                             ButtonRow, FrameRow>;
+using Row = std::variant<LineRow, OutlineRow, PictureRow, LabelRow, TextBoxRow, ComboRow, ButtonRow,
+                         FrameRow>;
 
+// What a key stands for: the kind of its row.
+enum class ControlKind { TextBox, ComboBox, Button, MenuItem };
+
+// The rows a window can ask for by a key, each of its kind.
+template <typename Kind> struct KindOfRow;
+template <> struct KindOfRow<TextBoxRow> {
+    static constexpr ControlKind kind = ControlKind::TextBox;
+};
+template <> struct KindOfRow<ComboRow> {
+    static constexpr ControlKind kind = ControlKind::ComboBox;
+};
+template <> struct KindOfRow<ButtonRow> {
+    static constexpr ControlKind kind = ControlKind::Button;
+};
+
+template <typename Kind>
+concept KeyedRow = requires {
+    KindOfRow<Kind>::kind;
+};
+
+// A row that stands in a table on its own: any but a frame, which holds rows.
+template <typename Kind>
+concept RowAlone = std::is_constructible_v<Row, Kind> && !std::same_as<Kind, FrameRow>;
+
+// One element of a window's table: a row, with the window's key if the window asks for its
+// control, or with the rows it holds if it is a frame.
+template <ControlKeys Key> class FormElement {
+public:
     // Implicit, so that a table lists its rows as they are.
-    template <typename Kind>
-    requires std::is_constructible_v<Row, Kind>
-    constexpr FormElement(Kind row) : m_row(row) {}
+    template <RowAlone Kind> constexpr FormElement(Kind row) : m_row(row) {}
+
+    // A control the window asks for: {Control::Text1, TextBoxRow{...}}. Count names none.
+    template <KeyedRow Kind> consteval FormElement(Key key, Kind row) : m_row(row), m_key(key) {
+        if (static_cast<std::size_t>(key) >= keyCount<Key>)
+            throw "a key beyond the enum's Count names no control";
+    }
+
+    constexpr FormElement(FrameRow frame, std::span<const FormElement> rows)
+        : m_row(frame), m_rows(rows) {}
 
     [[nodiscard]] constexpr const Row& row() const { return m_row; }
-    [[nodiscard]] constexpr bool isDrawn() const {
-        return std::holds_alternative<LineRow>(m_row) ||
-               std::holds_alternative<OutlineRow>(m_row) ||
-               std::holds_alternative<PictureRow>(m_row);
-    }
+    [[nodiscard]] constexpr std::optional<Key> key() const { return m_key; }
+    // A frame's rows; no other row holds any.
+    [[nodiscard]] constexpr std::span<const FormElement> rows() const { return m_rows; }
 
 private:
     Row m_row;
+    std::optional<Key> m_key;
+    std::span<const FormElement> m_rows;
 };
 
 enum class MenuKind {
@@ -178,68 +187,49 @@ struct MenuRow {
     const char* caption;
     MenuKind kind;
     const char* menu; // the drop-down that holds the item, or nullptr
-    ControlKey key = noKey;
 };
 
-namespace detail {
+// One row of a window's menu bar, with the window's key if the window asks for its item.
+template <ControlKeys Key> class MenuElement {
+public:
+    // Implicit, so that a table lists its rows as they are.
+    constexpr MenuElement(MenuRow row) : m_row(row) {}
 
-struct KeyCount {
-    ControlKind kind;
-    int rows = 0;
+    // An item the window asks for: {Control::chiudi, MenuRow{...}}. A drop-down has no handler.
+    consteval MenuElement(Key key, MenuRow row) : m_row(row), m_key(key) {
+        if (static_cast<std::size_t>(key) >= keyCount<Key>)
+            throw "a key beyond the enum's Count names no control";
+        if (row.kind != MenuKind::Command)
+            throw "only a command is a control of its own";
+    }
+
+    [[nodiscard]] constexpr const MenuRow& row() const { return m_row; }
+    [[nodiscard]] constexpr std::optional<Key> key() const { return m_key; }
+
+private:
+    MenuRow m_row;
+    std::optional<Key> m_key;
 };
 
-constexpr void countKey(std::span<KeyCount> counts, ControlKey key, ControlKind kind, bool& agree) {
-    if (key == noKey)
-        return;
-    if (key < 0 || static_cast<std::size_t>(key) >= counts.size() ||
-        counts[static_cast<std::size_t>(key)].kind != kind)
-        agree = false;
-    else
-        ++counts[static_cast<std::size_t>(key)].rows;
-}
+// A window's table: a constexpr object that the window's code sees, so that what each key is
+// follows from it when the window compiles (table_keys.h).
+template <ControlKeys Key> struct FormTable {
+    using Keys = Key;
 
-constexpr void countRows(std::span<KeyCount> counts, std::span<const FormElement> rows,
-                         bool& agree) {
-    for (const FormElement& element : rows) {
-        const FormElement::Row& row = element.row();
-        if (const auto* box = std::get_if<TextBoxRow>(&row))
-            countKey(counts, box->key, ControlKind::TextBox, agree);
-        else if (const auto* combo = std::get_if<ComboRow>(&row))
-            countKey(counts, combo->key, ControlKind::ComboBox, agree);
-        else if (const auto* button = std::get_if<ButtonRow>(&row))
-            countKey(counts, button->key, ControlKind::Button, agree);
-        else if (const auto* frame = std::get_if<FrameRow>(&row))
-            countRows(counts, frame->rows, agree);
-    }
-}
+    WindowSettings settings;
+    std::span<const FormElement<Key>> rows;
+    std::span<const MenuElement<Key>> menu = {};
+};
 
-} // namespace detail
+template <typename Table> inline constexpr bool isFormTable = false;
+template <ControlKeys Key> inline constexpr bool isFormTable<FormTable<Key>> = true;
 
-// Whether the table carries each key of Key exactly once, on a row of the kind controlKinds
-// says, and each menu item in a drop-down follows it: checked by a static_assert beside each
-// table, so that a window's every request for a control by its key is answered.
-template <ControlKeys Key>
-[[nodiscard]] constexpr bool rowsAgreeWithKeys(std::span<const FormElement> rows,
-                                               std::span<const MenuRow> menu) {
-    std::array<detail::KeyCount, keyCount<Key>> counts{};
-    for (std::size_t i = 0; i < keyCount<Key>; ++i)
-        counts[i].kind = controlKind(static_cast<Key>(i));
-    bool agree = true;
-    detail::countRows(counts, rows, agree);
-    for (std::size_t i = 0; i < menu.size(); ++i) {
-        detail::countKey(counts, menu[i].key, ControlKind::MenuItem, agree);
-        // An item in a drop-down follows that drop-down.
-        if (menu[i].menu) {
-            bool held = false;
-            for (std::size_t j = 0; j < i; ++j)
-                held = held || (menu[j].kind == MenuKind::DropDown &&
-                                std::string_view(menu[j].name) == menu[i].menu);
-            agree = agree && held;
-        }
-    }
-    for (const auto& count : counts)
-        agree = agree && count.rows == 1;
-    return agree;
-}
+// A table given as a template argument: template <const auto& table> requires WindowTable<table>.
+template <const auto& table>
+concept WindowTable = isFormTable<std::remove_cvref_t<decltype(table)>>;
+
+template <const auto& table>
+requires WindowTable<table>
+using KeysOf = typename std::remove_cvref_t<decltype(table)>::Keys;
 
 } // namespace forms

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "forms/windows/form_window.h"
 
-#include "forms/windows/form_builder.h"
 #include "forms/windows/form_icon.h"
 #include "forms/windows/twips.h"
 
@@ -9,10 +8,9 @@
 
 namespace forms {
 
-FormWindow::FormWindow(const WindowEnvironment& environment, const WindowSettings& settings,
-                       std::span<const FormElement> rows, std::span<const MenuRow> menu)
+FormWindow::FormWindow(const WindowEnvironment& environment, const WindowSettings& settings)
     : QMainWindow(nullptr),
-      m_clientArea(*new FormClientArea(settings, rows, environment.cachePrefix, this)),
+      m_clientArea(*new FormClientArea(settings, environment.cachePrefix, this)),
       m_topLevelFlags(environment.topLevelFlags) {
     setObjectName(QString::fromLatin1(settings.name));
     setWindowTitle(QString::fromUtf8(settings.caption));
@@ -20,13 +18,6 @@ FormWindow::FormWindow(const WindowEnvironment& environment, const WindowSetting
     setCentralWidget(&m_clientArea);
 
     m_storedGeometry = twipsToPixels(settings.client);
-    if (!menu.empty()) {
-        QMenuBar& bar = *menuBar();
-        buildMenuBar(bar, menu, m_clientArea.builtControls());
-        // The stored place is the client area's; the menu bar sits above it.
-        if (!bar.isNativeMenuBar())
-            m_storedGeometry.setTop(m_storedGeometry.top() - bar.sizeHint().height());
-    }
     setGeometry(m_storedGeometry);
     applyTopLevelFlags();
 }
@@ -34,6 +25,14 @@ FormWindow::FormWindow(const WindowEnvironment& environment, const WindowSetting
 void FormWindow::applyTopLevelFlags() {
     if (m_topLevelFlags)
         setWindowFlags(*m_topLevelFlags);
+}
+
+void FormWindow::placeBelowMenuBar() {
+    const QMenuBar& bar = *menuBar();
+    if (bar.isNativeMenuBar())
+        return;
+    m_storedGeometry.setTop(m_storedGeometry.top() - bar.sizeHint().height());
+    setGeometry(m_storedGeometry);
 }
 
 void FormWindow::showModeless() {

@@ -10,18 +10,16 @@
 #include <QRect>
 
 #include <optional>
-#include <span>
 
 namespace forms {
 
-// A top-level window of the forms, assembled from its settings, its rows and its menu rows: its
-// name, caption and icon, its client area with the rows and the background picture, its menu bar
-// above the client area, and its place. It has no owner, so it stays when another window is
-// minimised or closed. A window keeps only its wiring and its handlers.
+// A top-level window of the forms, assembled from its settings: its name, caption and icon, its
+// client area with the background picture, and its place; then, where it has a table, the rows
+// and the menu bar above the client area (build). It has no owner, so it stays when another window
+// is minimised or closed. A window keeps only its wiring and its handlers.
 class FormWindow : public QMainWindow {
 public:
-    FormWindow(const WindowEnvironment& environment, const WindowSettings& settings,
-               std::span<const FormElement> rows = {}, std::span<const MenuRow> menu = {});
+    FormWindow(const WindowEnvironment& environment, const WindowSettings& settings);
 
     // Where and how large the window loads, each time it loads: the stored client area, with the
     // menu bar above it.
@@ -33,12 +31,22 @@ public:
     void showModeless();
 
 protected:
-    // The controls the rows made, for the window to take as FormControls of its own keys.
-    [[nodiscard]] const BuiltControls& builtControls() const {
-        return m_clientArea.builtControls();
+    // Makes the table's rows and menu bar, once, and gives the window its controls by its keys.
+    template <const auto& table>
+    requires WindowTable<table>
+    [[nodiscard]] FormControls<table> build() {
+        if constexpr (table.menu.empty()) {
+            return FormControls<table>(m_clientArea);
+        } else {
+            FormControls<table> controls(m_clientArea, *menuBar());
+            placeBelowMenuBar();
+            return controls;
+        }
     }
 
 private:
+    // The stored place is the client area's; the menu bar sits above it.
+    void placeBelowMenuBar();
     // Made with these again each time it loads, as the platform may have set others since.
     void applyTopLevelFlags();
 

@@ -20,19 +20,6 @@ QString withSuffix(const QString& resource, const QString& suffix) {
     return resource.left(dot) + suffix + resource.mid(dot);
 }
 
-void collectPictures(std::span<const FormElement> rows, std::vector<StretchedPicture>& found) {
-    for (const FormElement& element : rows) {
-        if (const auto* frame = std::get_if<FrameRow>(&element.row())) {
-            collectPictures(frame->rows, found);
-        } else if (const auto* row = std::get_if<PictureRow>(&element.row())) {
-            StretchedPicture picture{QString::fromLatin1(row->resource),
-                                     twipsToPixels(row->place).size()};
-            if (compat::ranges::find(found, picture) == found.end())
-                found.push_back(std::move(picture));
-        }
-    }
-}
-
 } // namespace
 
 QString doubledResource(const QString& resource) {
@@ -56,10 +43,10 @@ QString stretchedPictureResource(const QString& resource, const QSize& box,
     return named.left(named.lastIndexOf(QLatin1Char('.'))) + QStringLiteral(".bmp");
 }
 
-std::vector<StretchedPicture> stretchedPictures(std::span<const FormElement> rows) {
-    std::vector<StretchedPicture> found;
-    collectPictures(rows, found);
-    return found;
+void addStretchedPicture(const PictureRow& row, std::vector<StretchedPicture>& found) {
+    StretchedPicture picture{QString::fromLatin1(row.resource), twipsToPixels(row.place).size()};
+    if (compat::ranges::find(found, picture) == found.end())
+        found.push_back(std::move(picture));
 }
 
 } // namespace forms

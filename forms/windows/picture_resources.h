@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <span>
+#include <variant>
 #include <vector>
 
 namespace forms {
@@ -32,7 +33,28 @@ struct StretchedPicture {
     QSize box; // device-independent pixels
     friend bool operator==(const StretchedPicture&, const StretchedPicture&) = default;
 };
-// Each picture and box size of the rows, frames' rows included, once, in row order.
-[[nodiscard]] std::vector<StretchedPicture> stretchedPictures(std::span<const FormElement> rows);
+// Adds the row's picture and box size, unless it is there already.
+void addStretchedPicture(const PictureRow& row, std::vector<StretchedPicture>& found);
+
+namespace detail {
+
+template <ControlKeys Key>
+void collectPictures(std::span<const FormElement<Key>> rows, std::vector<StretchedPicture>& found) {
+    for (const FormElement<Key>& element : rows) {
+        if (const auto* row = std::get_if<PictureRow>(&element.row()))
+            addStretchedPicture(*row, found);
+        collectPictures(element.rows(), found);
+    }
+}
+
+} // namespace detail
+
+// Each picture and box size of a window's rows, frames' rows included, once, in row order.
+template <ControlKeys Key>
+[[nodiscard]] std::vector<StretchedPicture> stretchedPictures(const FormTable<Key>& table) {
+    std::vector<StretchedPicture> found;
+    detail::collectPictures(table.rows, found);
+    return found;
+}
 
 } // namespace forms

@@ -50,11 +50,11 @@ private:
         return forms::test::child<QComboBox>(*m_window, u"Combo1"_s);
     }
 
-    std::unique_ptr<forms::test::TinyWindow> m_window;
+    std::unique_ptr<forms::test::TinyWindowWithMenu> m_window;
 };
 
 void FormAccessibilityTest::init() {
-    m_window = std::make_unique<forms::test::TinyWindow>(forms::test::tinyWindowMenu);
+    m_window = std::make_unique<forms::test::TinyWindowWithMenu>();
     forms::fillList(combo(), {u"35"_s, u"40"_s, u"45"_s, u"50"_s});
     m_window->show();
     QVERIFY(QTest::qWaitForWindowActive(m_window.get()));

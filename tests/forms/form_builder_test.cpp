@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "forms/windows/form_builder.h"
 #include "forms/windows/form_client_area.h"
+#include "forms/windows/form_controls.h"
 #include "forms/windows/form_table.h"
 #include "forms_test_fixture.h"
 
@@ -9,7 +10,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include <array>
+#include <memory>
+#include <optional>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -18,83 +20,102 @@ namespace {
 using namespace forms;
 
 // The tiny window's controls, in an order of their own.
-enum class Tiny { Start, First, Second, Count };
+enum class Tiny { Start, First, Second, Deep, Count };
 
-constexpr auto controlKinds(Tiny) {
-    return std::to_array({ControlKind::Button, ControlKind::TextBox, ControlKind::TextBox});
-}
-
-// Keys without Count, or with a kind too few, are no window's keys.
+// Keys without Count are no window's keys.
 enum class WithoutCount { Only };
-constexpr auto controlKinds(WithoutCount) {
-    return std::to_array({ControlKind::TextBox});
-}
-enum class KindMissing { One, Two, Count };
-constexpr auto controlKinds(KindMissing) {
-    return std::to_array({ControlKind::TextBox});
-}
 static_assert(ControlKeys<Tiny>);
 static_assert(!ControlKeys<WithoutCount>);
-static_assert(!ControlKeys<KindMissing>);
-
-constexpr ControlKey key(Tiny control) {
-    return keyOf(control);
-}
 
 constexpr RgbColour red{255, 0, 0};
 constexpr RgbColour blue{0, 0, 255};
 
 // clang-format off
-constexpr std::array<FormElement, 2> frameRows{
+constexpr FormElement<Tiny> frameRows[]{
     LabelRow{"Inside", {150, 300, 900, 255}, "", Qt::AlignLeft, SystemColour::ButtonText, defaultFormFont},
     // Above the label it overlaps.
     LineRow{"Mark", 150, 375, 1200, 375, red},
+    {Tiny::Deep, ButtonRow{"Deep", {1050, 600, 300, 240}, "", 3}},
 };
 
 // A small window: an outline under a label that overlaps it, a line over the label, then three
-// controls whose tab indices run against their order in the table, and a frame.
-constexpr std::array<FormElement, 7> tinyTable{
+// controls whose tab indices run against their order in the table, and a frame with a control.
+constexpr FormElement<Tiny> tinyRows[]{
     OutlineRow{"Square", {0, 0, 600, 600}, 1, red},
     LabelRow{"Over", {150, 150, 900, 450}, "", Qt::AlignLeft, SystemColour::ButtonText, defaultFormFont},
     LineRow{"Across", 0, 300, 1200, 300, blue},
-    TextBoxRow{"Second", {1500, 0, 600, 300}, "b", BoxLook::Input, Qt::AlignLeft, 2, "second", key(Tiny::Second)},
-    TextBoxRow{"First", {1500, 450, 600, 300}, "a", BoxLook::Output, Qt::AlignLeft, 1, "first", key(Tiny::First)},
-    ButtonRow{"Start", {1500, 900, 600, 300}, "go", 0, key(Tiny::Start)},
-    FrameRow{"Holder", {0, 1200, 1500, 900}, "", frameRows},
+    {Tiny::Second, TextBoxRow{"Second", {1500, 0, 600, 300}, "b", BoxLook::Input, Qt::AlignLeft, 2, "second"}},
+    {Tiny::First, TextBoxRow{"First", {1500, 450, 600, 300}, "a", BoxLook::Output, Qt::AlignLeft, 1, "first"}},
+    {Tiny::Start, ButtonRow{"Start", {1500, 900, 600, 300}, "go", 0}},
+    {FrameRow{"Holder", {0, 1200, 1500, 900}, ""}, frameRows},
 };
 
-// Tables whose keys disagree with Tiny: each is refused at compile time.
-constexpr std::array<FormElement, 3> twiceTheSameKey{
-    TextBoxRow{"One", {0, 0, 300, 300}, "", BoxLook::Input, Qt::AlignLeft, 0, nullptr, key(Tiny::First)},
-    TextBoxRow{"Two", {300, 0, 300, 300}, "", BoxLook::Input, Qt::AlignLeft, 1, nullptr, key(Tiny::First)},
-    ButtonRow{"Go", {0, 300, 300, 300}, "", 2, key(Tiny::Start)},
+// Rows whose keys disagree with Tiny: a window's controls cannot be taken from them.
+constexpr FormElement<Tiny> twiceTheSameKey[]{
+    {Tiny::First, TextBoxRow{"One", {0, 0, 300, 300}, "", BoxLook::Input, Qt::AlignLeft, 0, nullptr}},
+    {Tiny::First, TextBoxRow{"Two", {300, 0, 300, 300}, "", BoxLook::Input, Qt::AlignLeft, 1, nullptr}},
+    {Tiny::Second, TextBoxRow{"Three", {600, 0, 300, 300}, "", BoxLook::Input, Qt::AlignLeft, 2, nullptr}},
+    {Tiny::Start, ButtonRow{"Go", {0, 300, 300, 300}, "", 3}},
+    {Tiny::Deep, ButtonRow{"Deep", {300, 300, 300, 300}, "", 4}},
 };
-constexpr std::array<FormElement, 2> keyMissing{
-    TextBoxRow{"One", {0, 0, 300, 300}, "", BoxLook::Input, Qt::AlignLeft, 0, nullptr, key(Tiny::First)},
-    ButtonRow{"Go", {0, 300, 300, 300}, "", 2, key(Tiny::Start)},
+constexpr FormElement<Tiny> keyMissing[]{
+    {Tiny::First, TextBoxRow{"One", {0, 0, 300, 300}, "", BoxLook::Input, Qt::AlignLeft, 0, nullptr}},
+    {Tiny::Start, ButtonRow{"Go", {0, 300, 300, 300}, "", 2}},
+    {Tiny::Deep, ButtonRow{"Deep", {300, 300, 300, 300}, "", 3}},
 };
-constexpr std::array<FormElement, 3> wrongKind{
-    TextBoxRow{"One", {0, 0, 300, 300}, "", BoxLook::Input, Qt::AlignLeft, 0, nullptr, key(Tiny::First)},
-    TextBoxRow{"Two", {300, 0, 300, 300}, "", BoxLook::Input, Qt::AlignLeft, 1, nullptr, key(Tiny::Second)},
-    ButtonRow{"Go", {0, 300, 300, 300}, "", 2, key(Tiny::Second)},
+// The frame's own rows count as much as any: Deep is carried twice.
+constexpr FormElement<Tiny> twiceThroughAFrame[]{
+    {Tiny::Second, TextBoxRow{"Second", {1500, 0, 600, 300}, "b", BoxLook::Input, Qt::AlignLeft, 2, "second"}},
+    {Tiny::First, TextBoxRow{"First", {1500, 450, 600, 300}, "a", BoxLook::Output, Qt::AlignLeft, 1, "first"}},
+    {Tiny::Start, ButtonRow{"Start", {1500, 900, 600, 300}, "go", 0}},
+    {Tiny::Deep, ButtonRow{"Deep", {0, 300, 300, 300}, "", 4}},
+    {FrameRow{"Holder", {0, 1200, 1500, 900}, ""}, frameRows},
 };
-constexpr std::array<FormElement, 2> keyBeyondTheEnum{
-    TextBoxRow{"One", {0, 0, 300, 300}, "", BoxLook::Input, Qt::AlignLeft, 0, nullptr, key(Tiny::Count)},
-    ButtonRow{"Go", {0, 300, 300, 300}, "", 2, key(Tiny::Start)},
-};
-constexpr std::array<MenuRow, 1> itemWithoutItsMenu{
+constexpr MenuElement<Tiny> itemWithoutItsMenu[]{
     MenuRow{"item", "Item", MenuKind::Command, "nowhere"},
+};
+constexpr MenuElement<Tiny> itemBeforeItsMenu[]{
+    MenuRow{"item", "Item", MenuKind::Command, "menu"},
+    MenuRow{"menu", "Menu", MenuKind::DropDown, nullptr},
+};
+constexpr MenuElement<Tiny> itemInACommand[]{
+    MenuRow{"command", "Command", MenuKind::Command, nullptr},
+    MenuRow{"item", "Item", MenuKind::Command, "command"},
 };
 // clang-format on
 
 constexpr WindowSettings tinySettings{"Tiny", "tiny", {0, 0, 2400, 2400}, ""};
+constexpr FormTable<Tiny> tinyTable{tinySettings, tinyRows};
 
-static_assert(rowsAgreeWithKeys<Tiny>(tinyTable, {}));
-static_assert(!rowsAgreeWithKeys<Tiny>(twiceTheSameKey, {}));
-static_assert(!rowsAgreeWithKeys<Tiny>(keyMissing, {}));
-static_assert(!rowsAgreeWithKeys<Tiny>(wrongKind, {}));
-static_assert(!rowsAgreeWithKeys<Tiny>(keyBeyondTheEnum, {}));
-static_assert(!rowsAgreeWithKeys<Tiny>(tinyTable, itemWithoutItsMenu));
+// Each key's kind is its row's.
+static_assert(kindOf(tinyTable, Tiny::Start) == ControlKind::Button);
+static_assert(kindOf(tinyTable, Tiny::First) == ControlKind::TextBox);
+static_assert(kindOf(tinyTable, Tiny::Deep) == ControlKind::Button);
+static_assert(agreesWithKeys(tinyTable));
+static_assert(!agreesWithKeys(FormTable<Tiny>{tinySettings, twiceTheSameKey}));
+static_assert(!agreesWithKeys(FormTable<Tiny>{tinySettings, keyMissing}));
+static_assert(!agreesWithKeys(FormTable<Tiny>{tinySettings, twiceThroughAFrame}));
+static_assert(!agreesWithKeys(FormTable<Tiny>{tinySettings, tinyRows, itemWithoutItsMenu}));
+static_assert(!agreesWithKeys(FormTable<Tiny>{tinySettings, tinyRows, itemBeforeItsMenu}));
+static_assert(!agreesWithKeys(FormTable<Tiny>{tinySettings, tinyRows, itemInACommand}));
+
+// A menu item is a control of its own kind, and its key counts as a row's.
+enum class WithMenu { Open, Count };
+// clang-format off
+constexpr MenuElement<WithMenu> openMenu[]{
+    MenuRow{"file", "File", MenuKind::DropDown, nullptr},
+    {WithMenu::Open, MenuRow{"open", "Open", MenuKind::Command, "file"}},
+};
+constexpr MenuElement<WithMenu> openTwice[]{
+    MenuRow{"file", "File", MenuKind::DropDown, nullptr},
+    {WithMenu::Open, MenuRow{"open", "Open", MenuKind::Command, "file"}},
+    {WithMenu::Open, MenuRow{"again", "Again", MenuKind::Command, nullptr}},
+};
+// clang-format on
+static_assert(kindOf(FormTable<WithMenu>{tinySettings, {}, openMenu}, WithMenu::Open) ==
+              ControlKind::MenuItem);
+static_assert(agreesWithKeys(FormTable<WithMenu>{tinySettings, {}, openMenu}));
+static_assert(!agreesWithKeys(FormTable<WithMenu>{tinySettings, {}, openTwice}));
 
 } // namespace
 
@@ -114,16 +135,19 @@ private slots:
 
 private:
     std::unique_ptr<FormClientArea> m_area;
+    std::optional<FormControls<tinyTable>> m_controls;
 };
 
 void FormBuilderTest::init() {
-    m_area = std::make_unique<FormClientArea>(tinySettings, tinyTable,
+    m_area = std::make_unique<FormClientArea>(tinyTable.settings,
                                               forms::test::testWindows().cachePrefix);
+    m_controls.emplace(*m_area);
     m_area->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_area.get()));
 }
 
 void FormBuilderTest::cleanup() {
+    m_controls.reset();
     m_area.reset();
 }
 
@@ -175,28 +199,34 @@ void FormBuilderTest::tabOrderFollowsTheTabIndices() {
     QVERIFY(start);
     QTRY_COMPARE(QApplication::focusWidget(), start);
     QStringList visited;
-    for (int step = 0; step < 3; ++step) {
+    for (int step = 0; step < 4; ++step) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         const QWidget* focus = QApplication::focusWidget();
         QVERIFY(focus);
         visited << focus->objectName();
     }
-    QCOMPARE(visited, (QStringList{u"First"_s, u"Second"_s, u"Start"_s}));
+    QCOMPARE(visited, (QStringList{u"First"_s, u"Second"_s, u"Deep"_s, u"Start"_s}));
 }
 
 void FormBuilderTest::keysReachTheirControls() {
-    const FormControls<Tiny> controls(m_area->builtControls());
+    const FormControls<tinyTable>& controls = *m_controls;
     QCOMPARE(controls.get<Tiny::Second>().objectName(), QStringLiteral("Second"));
     QCOMPARE(controls.get<Tiny::First>().objectName(), QStringLiteral("First"));
     QCOMPARE(controls.get<Tiny::Start>().objectName(), QStringLiteral("Start"));
     QCOMPARE(controls.get<Tiny::First>().accessibleName(), QStringLiteral("first"));
+    // A frame's control is reached as any other.
+    QCOMPARE(controls.get<Tiny::Deep>().objectName(), QStringLiteral("Deep"));
+    QCOMPARE(controls.get<Tiny::Deep>().parentWidget()->objectName(), QStringLiteral("Holder"));
 }
 
 namespace {
 
+// The window asks for none of its rows by a key.
+enum class NoKeys { Count };
+
 // Each label placed and sized by the same length, named after it; a line down at 1000 twips.
 // clang-format off
-constexpr std::array<FormElement, 8> roundingTable{
+constexpr FormElement<NoKeys> roundingRows[]{
     LabelRow{.name = "7", .place = {7, 7, 7, 7}, .caption = "", .alignment = Qt::AlignLeft, .textColour = SystemColour::ButtonText, .font = defaultFormFont},
     LabelRow{.name = "8", .place = {8, 8, 8, 8}, .caption = "", .alignment = Qt::AlignLeft, .textColour = SystemColour::ButtonText, .font = defaultFormFont},
     LabelRow{.name = "15", .place = {15, 15, 15, 15}, .caption = "", .alignment = Qt::AlignLeft, .textColour = SystemColour::ButtonText, .font = defaultFormFont},
@@ -208,8 +238,11 @@ constexpr std::array<FormElement, 8> roundingTable{
 };
 // clang-format on
 
-constexpr WindowSettings roundingSettings{
-    .name = "Rounding", .caption = "rounding", .client = {0, 0, 2400, 2400}, .icon = ""};
+constexpr FormTable<NoKeys> roundingTable{.settings = {.name = "Rounding",
+                                                       .caption = "rounding",
+                                                       .client = {0, 0, 2400, 2400},
+                                                       .icon = ""},
+                                          .rows = roundingRows};
 
 } // namespace
 
@@ -232,7 +265,8 @@ void FormBuilderTest::lengthsRoundToTheNearestPixel() {
     QFETCH(QString, label);
     QFETCH(int, pixels);
 
-    FormClientArea area(roundingSettings, roundingTable, forms::test::testWindows().cachePrefix);
+    FormClientArea area(roundingTable.settings, forms::test::testWindows().cachePrefix);
+    const FormControls<roundingTable> controls(area);
     area.show();
     QVERIFY(QTest::qWaitForWindowExposed(&area));
     const auto* placed = area.findChild<const QLabel*>(label);

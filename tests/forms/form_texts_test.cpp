@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A box's text as the run time reads and writes it.
 #include "forms/windows/form_client_area.h"
+#include "forms/windows/form_controls.h"
 #include "forms/windows/form_table.h"
 #include "forms/windows/form_texts.h"
 #include "forms_test_fixture.h"
@@ -8,8 +9,6 @@
 
 #include <QComboBox>
 #include <QLineEdit>
-
-#include <array>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -52,9 +51,12 @@ namespace {
 
 using forms::ComboRow;
 
+// The window asks for none of its combo boxes by a key: the tests find them by their names.
+enum class NoKeys { Count };
+
 // Combo boxes as the forms make them, each holding a text of its own, named after it.
 // clang-format off
-constexpr std::array<forms::FormElement, 5> comboRows{
+constexpr forms::FormElement<NoKeys> comboRows[]{
     ComboRow{.name = "other", .place = {0, 0, 975, 315}, .text = "50", .tabIndex = 0, .accessibleName = nullptr},
     ComboRow{.name = "empty", .place = {0, 450, 975, 315}, .text = "", .tabIndex = 1, .accessibleName = nullptr},
     ComboRow{.name = "first", .place = {0, 900, 975, 315}, .text = "35", .tabIndex = 2, .accessibleName = nullptr},
@@ -63,8 +65,9 @@ constexpr std::array<forms::FormElement, 5> comboRows{
 };
 // clang-format on
 
-constexpr forms::WindowSettings comboSettings{
-    .name = "Combos", .caption = "combos", .client = {0, 0, 1500, 2400}, .icon = ""};
+constexpr forms::FormTable<NoKeys> comboTable{
+    .settings = {.name = "Combos", .caption = "combos", .client = {0, 0, 1500, 2400}, .icon = ""},
+    .rows = comboRows};
 
 } // namespace
 
@@ -90,8 +93,8 @@ void FormTextsTest::filledListLeavesTheTextAsItWas() {
     QFETCH(QString, combo);
     QFETCH(QString, text);
 
-    const forms::FormClientArea area(comboSettings, comboRows,
-                                     forms::test::testWindows().cachePrefix);
+    forms::FormClientArea area(comboTable.settings, forms::test::testWindows().cachePrefix);
+    const forms::FormControls<comboTable> controls(area);
     auto* box = area.findChild<QComboBox*>(combo);
     QVERIFY(box);
     forms::fillList(*box, {u"35"_s, u"40"_s, u"45"_s});

@@ -91,11 +91,11 @@ private slots:
     void enterOnACommandRunsIt();
 
 private:
-    std::unique_ptr<forms::test::TinyWindow> m_window;
+    std::unique_ptr<forms::test::TinyWindowWithMenu> m_window;
 };
 
 void MenuBarKeysTest::init() {
-    m_window = std::make_unique<forms::test::TinyWindow>(forms::test::tinyWindowMenu);
+    m_window = std::make_unique<forms::test::TinyWindowWithMenu>();
     m_window->show();
     QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
 }

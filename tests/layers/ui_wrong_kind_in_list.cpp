@@ -10,7 +10,7 @@ namespace {
 
 using ui::form1::Control;
 
-constexpr std::array<forms::TextBoxKey<Control>, 2> boxes{Control::Text1, Control::Combo1};
+constexpr std::array<forms::TextBoxKey<ui::form1::table>, 2> boxes{Control::Text1, Control::Combo1};
 
 } // namespace
 

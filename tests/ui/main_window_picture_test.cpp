@@ -87,7 +87,7 @@ void MainWindowPictureTest::stretchedInAdvanceAsTheWindowWouldStretchIt_data() {
     QTest::addColumn<qreal>("ratio");
 
     // Every box of the main window: a symbol or a box changed without `make assets` shows here.
-    for (const forms::StretchedPicture& picture : forms::stretchedPictures(ui::form1::elements())) {
+    for (const forms::StretchedPicture& picture : forms::stretchedPictures(ui::form1::table)) {
         for (const qreal ratio : {1.0, 2.0}) {
             const QString row = QStringLiteral("%1 %2x%3 @%4")
                                     .arg(picture.resource.mid(2))

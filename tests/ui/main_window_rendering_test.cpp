@@ -186,7 +186,7 @@ QPoint pixelOf(int xTwips, int yTwips) {
 
 void MainWindowRenderingTest::lineLightsExactlyItsPixels_data() {
     QTest::addColumn<QString>("line");
-    for (const forms::FormElement& element : ui::form1::elements()) {
+    for (const auto& element : ui::form1::table.rows) {
         const auto* line = std::get_if<forms::LineRow>(&element.row());
         if (line && line->style == forms::LineStyle::Solid)
             QTest::newRow(line->name) << line->name;
@@ -203,7 +203,7 @@ void MainWindowRenderingTest::lineLightsExactlyItsPixels() {
     const forms::LineRow* tested = nullptr;
     Pixels elsewhere; // what other elements paint or cover
     QRegion covered;
-    for (const forms::FormElement& element : ui::form1::elements()) {
+    for (const auto& element : ui::form1::table.rows) {
         if (const auto* other = std::get_if<forms::LineRow>(&element.row())) {
             if (line == QLatin1String(other->name))
                 tested = other;

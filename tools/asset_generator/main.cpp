@@ -98,7 +98,7 @@ int main(int argc, char** argv) {
     }
     // The main window's symbols stretched in advance to their boxes, at 1 and 2 device pixels to
     // the pixel, from the files just encoded: what the window would stretch itself.
-    for (const forms::StretchedPicture& picture : forms::stretchedPictures(ui::form1::elements())) {
+    for (const forms::StretchedPicture& picture : forms::stretchedPictures(ui::form1::table)) {
         const auto files = encoded.find(picture.resource);
         if (files == encoded.end()) {
             out.fail(QStringLiteral("no symbol drawn for ") + picture.resource);
