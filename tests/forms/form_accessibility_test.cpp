@@ -13,22 +13,8 @@
 
 using namespace Qt::Literals::StringLiterals;
 
-namespace {
-
-QAccessibleInterface* interfaceOf(QObject* object) {
-    return object ? QAccessible::queryAccessibleInterface(object) : nullptr;
-}
-
-QStringList childNames(const QAccessibleInterface& parent) {
-    QStringList names;
-    for (int i = 0; i < parent.childCount(); ++i) {
-        const QAccessibleInterface* child = parent.child(i);
-        names << (child ? child->text(QAccessible::Name) : QStringLiteral("<none>"));
-    }
-    return names;
-}
-
-} // namespace
+using forms::test::childNames;
+using forms::test::interfaceOf;
 
 // What a screen reader is offered of a window of the forms, asked the way it asks.
 class FormAccessibilityTest final : public QObject {

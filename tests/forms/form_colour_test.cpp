@@ -12,6 +12,8 @@
 #include <memory>
 
 using forms::test::child;
+using forms::test::SchemeInForce;
+using forms::test::textColoursApart;
 using forms::test::TinyWindow;
 
 class FormColourTest final : public QObject {
@@ -97,25 +99,6 @@ void FormColourTest::windowFollowsAChangeOfScheme() {
 
 namespace {
 
-// The application's palette for the life of a test, the original one back afterwards, whatever
-// the test's outcome.
-class SchemeInForce final {
-public:
-    explicit SchemeInForce(const QPalette& scheme) : m_original(QApplication::palette()) {
-        QApplication::setPalette(scheme);
-        QCoreApplication::processEvents();
-    }
-    ~SchemeInForce() {
-        QApplication::setPalette(m_original);
-        QCoreApplication::processEvents();
-    }
-    SchemeInForce(const SchemeInForce&) = delete;
-    SchemeInForce& operator=(const SchemeInForce&) = delete;
-
-private:
-    QPalette m_original;
-};
-
 // The window as it opens under the scheme, its client area as shown, at one pixel to the pixel.
 QImage clientUnder(const QMainWindow& window) {
     QImage client = window.centralWidget()->grab().toImage();
@@ -198,11 +181,7 @@ void FormColourTest::linesTakeTheSchemesTextColour() {
     QFETCH(QPoint, place);
     QFETCH(QColor, colour);
 
-    QPalette scheme(QColor(200, 180, 160));
-    scheme.setColor(QPalette::Text, QColor(120, 20, 20));
-    scheme.setColor(QPalette::WindowText, QColor(20, 20, 120));
-    scheme.setColor(QPalette::ButtonText, QColor(20, 120, 20));
-    const SchemeInForce inForce(scheme);
+    const SchemeInForce inForce(textColoursApart());
 
     TinyWindow window;
     window.show();

@@ -9,6 +9,7 @@
 #include "forms/run_time/application_start.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QDialog>
@@ -18,6 +19,7 @@
 #include <QLocale>
 #include <QMessageBox>
 #include <QObject>
+#include <QPalette>
 #include <QPointer>
 #include <QTimer>
 #include <QtTest>
@@ -26,6 +28,50 @@
 #include <utility>
 
 namespace forms::test {
+
+// What a screen reader is offered of the object, asked the way it asks; null for none.
+inline QAccessibleInterface* interfaceOf(QObject* object) {
+    return object ? QAccessible::queryAccessibleInterface(object) : nullptr;
+}
+
+// The names of the node's children, in order, as a screen reader reads them.
+inline QStringList childNames(const QAccessibleInterface& parent) {
+    QStringList names;
+    for (int i = 0; i < parent.childCount(); ++i) {
+        const QAccessibleInterface* child = parent.child(i);
+        names << (child ? child->text(QAccessible::Name) : QStringLiteral("<none>"));
+    }
+    return names;
+}
+
+// A scheme whose text in fields, window text and button text are three colours apart, so that a
+// drawing shows which of them it takes.
+inline QPalette textColoursApart() {
+    QPalette scheme(QColor(200, 180, 160));
+    scheme.setColor(QPalette::Text, QColor(120, 20, 20));
+    scheme.setColor(QPalette::WindowText, QColor(20, 20, 120));
+    scheme.setColor(QPalette::ButtonText, QColor(20, 120, 20));
+    return scheme;
+}
+
+// The application's palette for the life of a test, the original one back afterwards, whatever
+// the test's outcome.
+class SchemeInForce final {
+public:
+    explicit SchemeInForce(const QPalette& scheme) : m_original(QApplication::palette()) {
+        QApplication::setPalette(scheme);
+        QCoreApplication::processEvents();
+    }
+    ~SchemeInForce() {
+        QApplication::setPalette(m_original);
+        QCoreApplication::processEvents();
+    }
+    SchemeInForce(const SchemeInForce&) = delete;
+    SchemeInForce& operator=(const SchemeInForce&) = delete;
+
+private:
+    QPalette m_original;
+};
 
 struct SeenBox {
     QString title;

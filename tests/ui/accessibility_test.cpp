@@ -7,22 +7,8 @@
 
 using namespace Qt::Literals::StringLiterals;
 
-namespace {
-
-QAccessibleInterface* interfaceOf(QObject* object) {
-    return object ? QAccessible::queryAccessibleInterface(object) : nullptr;
-}
-
-QStringList childNames(const QAccessibleInterface& parent) {
-    QStringList names;
-    for (int i = 0; i < parent.childCount(); ++i) {
-        const QAccessibleInterface* child = parent.child(i);
-        names << (child ? child->text(QAccessible::Name) : QStringLiteral("<none>"));
-    }
-    return names;
-}
-
-} // namespace
+using forms::test::childNames;
+using forms::test::interfaceOf;
 
 // What a screen reader is offered of the program's windows, asked the way it asks: their names,
 // and the chart's description. How the layer offers a window's controls is tested in tests/forms.

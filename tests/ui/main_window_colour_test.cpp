@@ -8,6 +8,9 @@
 #include <QLabel>
 #include <QLineEdit>
 
+using forms::test::SchemeInForce;
+using forms::test::textColoursApart;
+
 class MainWindowColourTest final : public QObject {
     Q_OBJECT
 
@@ -18,25 +21,6 @@ private slots:
 };
 
 namespace {
-
-// The application's palette for the life of a test, the original one back afterwards, whatever
-// the test's outcome.
-class SchemeInForce final {
-public:
-    explicit SchemeInForce(const QPalette& scheme) : m_original(QApplication::palette()) {
-        QApplication::setPalette(scheme);
-        QCoreApplication::processEvents();
-    }
-    ~SchemeInForce() {
-        QApplication::setPalette(m_original);
-        QCoreApplication::processEvents();
-    }
-    SchemeInForce(const SchemeInForce&) = delete;
-    SchemeInForce& operator=(const SchemeInForce&) = delete;
-
-private:
-    QPalette m_original;
-};
 
 // Form1 as it opens under the scheme, its client area as shown, at one pixel to the pixel.
 QImage clientUnder(const ui::MainWindow& window) {
@@ -95,11 +79,7 @@ void MainWindowColourTest::linesTakeTheSchemesTextColour_data() {
 void MainWindowColourTest::linesTakeTheSchemesTextColour() {
     QFETCH(QPoint, place);
 
-    QPalette scheme(QColor(200, 180, 160));
-    scheme.setColor(QPalette::Text, QColor(120, 20, 20));
-    scheme.setColor(QPalette::WindowText, QColor(20, 20, 120));
-    scheme.setColor(QPalette::ButtonText, QColor(20, 120, 20));
-    const SchemeInForce inForce(scheme);
+    const SchemeInForce inForce(textColoursApart());
 
     ui::MainWindow window(ui::test::programWindows());
     window.show();

@@ -18,8 +18,6 @@ private slots:
     void cleanupTestCase();
     void captionFitsItsLabel_data();
     void captionFitsItsLabel();
-    void sizesFollowTheTwipGrid_data();
-    void sizesFollowTheTwipGrid();
 
 private:
     std::unique_ptr<ui::MainWindow> m_window;
@@ -36,20 +34,27 @@ void MainWindowFontTest::cleanupTestCase() {
 void MainWindowFontTest::captionFitsItsLabel_data() {
     QTest::addColumn<QString>("label");
     QTest::addColumn<int>("lines");
+    QTest::addColumn<int>("pixels"); // the face's size on the twip grid
+    QTest::addColumn<bool>("bold");
 
-    for (const char* name :
-         {"Label9", "Label5(0)", "Label5(4)", "Label5(1)", "Label5(3)", "Label5(2)", "Label8(0)",
-          "Label3", "Label4", "Label6", "Label1", "Label2"})
-        QTest::newRow(name) << name << 1;
-    QTest::newRow("Label7") << "Label7" << 2;
+    for (const char* name : {"Label9", "Label5(0)", "Label5(4)", "Label5(1)", "Label5(3)",
+                             "Label5(2)", "Label3", "Label4", "Label1", "Label2"})
+        QTest::newRow(name) << name << 1 << 11 << false; // 8.25 pt
+    QTest::newRow("Label8(0)") << "Label8(0)" << 1 << 11 << true;
+    QTest::newRow("Label6") << "Label6" << 1 << 48 << true; // Tahoma 36 pt
+    QTest::newRow("Label7") << "Label7" << 2 << 18 << true; // MS Serif 13.5 pt
 }
 
 void MainWindowFontTest::captionFitsItsLabel() {
     QFETCH(QString, label);
     QFETCH(int, lines);
+    QFETCH(int, pixels);
+    QFETCH(bool, bold);
 
     const auto* widget = m_window->findChild<QLabel*>(label);
     QVERIFY(widget);
+    QCOMPARE(widget->font().pixelSize(), pixels);
+    QCOMPARE(widget->font().bold(), bold);
     const QFontMetricsF metrics(widget->font());
     const QString caption = widget->text();
 
@@ -70,27 +75,6 @@ void MainWindowFontTest::captionFitsItsLabel() {
             QStringLiteral("%1 px of text in %2 px").arg(wrapped.height()).arg(widget->height())));
     if (lines == 1)
         QVERIFY(metrics.horizontalAdvance(caption) <= widget->width());
-}
-
-void MainWindowFontTest::sizesFollowTheTwipGrid_data() {
-    QTest::addColumn<QString>("label");
-    QTest::addColumn<int>("pixels");
-    QTest::addColumn<bool>("bold");
-
-    QTest::newRow("default, 8.25 pt") << "Label9" << 11 << false;
-    QTest::newRow("bold, 8.25 pt") << "Label8(0)" << 11 << true;
-    QTest::newRow("MS Serif 13.5 pt") << "Label7" << 18 << true;
-    QTest::newRow("Tahoma 36 pt") << "Label6" << 48 << true;
-}
-
-void MainWindowFontTest::sizesFollowTheTwipGrid() {
-    QFETCH(QString, label);
-    QFETCH(int, pixels);
-    QFETCH(bool, bold);
-
-    const QFont font = ui::test::child<QLabel>(*m_window, label).font();
-    QCOMPARE(font.pixelSize(), pixels);
-    QCOMPARE(font.bold(), bold);
 }
 
 ELLITTICO_UI_TEST_MAIN(MainWindowFontTest)

@@ -37,12 +37,15 @@ using namespace Qt::Literals::StringLiterals;
 namespace ui::test {
 
 using forms::test::child;
+using forms::test::childNames;
 using forms::test::enterText;
 using forms::test::expectedBoxProperty;
+using forms::test::interfaceOf;
 using forms::test::ModalBoxAnswerer;
 using forms::test::pasteText;
 using forms::test::runPostedEvents;
 using forms::test::runProgram;
+using forms::test::SchemeInForce;
 using forms::test::SeenBox;
 using forms::test::UnexpectedBoxGuard;
 
