@@ -181,7 +181,8 @@ void FormColourTest::linesTakeTheSchemesTextColour() {
     QFETCH(QPoint, place);
     QFETCH(QColor, colour);
 
-    const SchemeInForce inForce(textColoursApart());
+    const QPalette scheme = textColoursApart();
+    const SchemeInForce inForce(scheme);
 
     TinyWindow window;
     window.show();
