@@ -19,9 +19,9 @@ namespace forms::test {
 
 enum class TinyControl { Input, Output, Go, Count };
 
-// The picture is a resource of the tests' own (tiny_picture.ppm): red on its left half, blue on its
+// The picture is a resource of the tests' own (tiny_picture.xpm): red on its left half, blue on its
 // right.
-inline constexpr const char* tinyPicture = ":/tiny_picture.ppm";
+inline constexpr const char* tinyPicture = ":/tiny_picture.xpm";
 
 inline constexpr FormFont tinyTitleFont{"MS Serif", 270, true}; // 13.5 pt
 inline constexpr FormFont tinyBannerFont{"Tahoma", 720, true};  // 36 pt
