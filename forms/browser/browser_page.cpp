@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QScreen>
 #include <QWidget>
 #include <QWindow>
 
@@ -47,6 +48,31 @@ void tellThePage(QSize area) {
     emscripten::val::global("window").call<void>("dispatchEvent", event);
 }
 
+// A window's title bar stays on the page, whatever the page's size and wherever the window was
+// dragged: the page has no window manager to fetch a lost window back, and a title bar off the
+// page takes the window's close and maximise buttons with it. A window wider than the page keeps
+// its buttons in sight rather than its icon.
+void keepTitleBarOnThePage(QWidget& window) {
+    if (!window.isWindow() || !window.isVisible() || window.isFullScreen() || window.isMaximized() ||
+        window.isMinimized() || (window.windowType() != Qt::Window && window.windowType() != Qt::Dialog))
+        return;
+    const QScreen* screen = window.screen();
+    if (!screen)
+        return;
+    const QRect page = screen->availableGeometry();
+    const QRect frame = window.frameGeometry();
+    const int titleBar = std::max(1, window.geometry().top() - frame.top());
+    const int left = std::max(page.left(), std::min(frame.left(), page.right() + 1 - frame.width()));
+    const int top = std::clamp(frame.top(), page.top(), std::max(page.top(), page.bottom() + 1 - titleBar));
+    if (left != frame.left() || top != frame.top())
+        window.move(left, top);
+}
+
+void keepTitleBarsOnThePage() {
+    for (QWidget* window : QApplication::topLevelWidgets())
+        keepTitleBarOnThePage(*window);
+}
+
 class BrowserPage final : public QObject {
 public:
     using QObject::QObject;
@@ -65,6 +91,12 @@ protected:
             if (receiver->isWidgetType() && static_cast<QWidget*>(receiver)->isWindow() &&
                 dynamic_cast<FormWindow*>(receiver))
                 tellThePage(windowsArea());
+            [[fallthrough]];
+        case QEvent::Move:
+        case QEvent::Resize:
+        case QEvent::WindowActivate:
+            if (receiver->isWidgetType())
+                keepTitleBarOnThePage(*static_cast<QWidget*>(receiver));
             break;
         default:
             break;
@@ -76,7 +108,11 @@ protected:
 } // namespace
 
 void installBrowserPage() {
-    qApp->installEventFilter(new BrowserPage(qApp));
+    auto* page = new BrowserPage(qApp);
+    qApp->installEventFilter(page);
+    // The page resized: the screen with it.
+    if (QScreen* screen = QGuiApplication::primaryScreen())
+        QObject::connect(screen, &QScreen::availableGeometryChanged, page, &keepTitleBarsOnThePage);
 }
 
 } // namespace forms
