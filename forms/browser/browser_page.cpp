@@ -48,13 +48,15 @@ void tellThePage(QSize area) {
     emscripten::val::global("window").call<void>("dispatchEvent", event);
 }
 
-// A window's title bar stays on the page, whatever the page's size and wherever the window was
+// A form's title bar stays on the page, whatever the page's size and wherever the window was
 // dragged: the page has no window manager to fetch a lost window back, and a title bar off the
 // page takes the window's close and maximise buttons with it. A window wider than the page keeps
 // its buttons in sight rather than its icon.
 void keepTitleBarOnThePage(QWidget& window) {
-    if (!window.isWindow() || !window.isVisible() || window.isFullScreen() || window.isMaximized() ||
-        window.isMinimized() || (window.windowType() != Qt::Window && window.windowType() != Qt::Dialog))
+    // The forms' windows alone: a message box keeps to the screen itself, and Qt places it only
+    // after it has been shown.
+    if (!dynamic_cast<const FormWindow*>(&window) || !window.isVisible() || window.isFullScreen() ||
+        window.isMaximized() || window.isMinimized())
         return;
     const QScreen* screen = window.screen();
     if (!screen)

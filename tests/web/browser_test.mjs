@@ -546,6 +546,154 @@ await en.context.close();
     await context.close();
 }
 
+// ---- A screen reader and the message boxes: "Calcola" pressed through the mirror while each box
+// is up, by click() and by Enter, leaves the page answering and the box the one modal dialog, with
+// the focus; Tab in the program moves the reader's focus box by box; the menu bar comes first. And
+// bad input as on the desktop: a 1 MB paste and a burst of presses leave the page answering.
+{
+    const { context, page: reader, errors } = await open('it-IT');
+    // A frozen page answers nothing, not even the questions below.
+    let doing = 'starting';
+    const watchdog = setTimeout(() => check(false, `the page answers no more, ${doing}`), 90000);
+    await settle(reader);
+    const session = await context.newCDPSession(reader);
+    const tree = async () => (await session.send('Accessibility.getFullAXTree')).nodes;
+    const named = (node) => node?.name?.value ?? '';
+    // The page answers a question within a second (or what is given), or it is frozen.
+    const answers = async (within = 1000) => {
+        const asked = Date.now();
+        const answer = await Promise.race([reader.evaluate(() => 'here'),
+            new Promise((done) => setTimeout(() => done('frozen'), within))]);
+        return { answered: answer === 'here', after: Date.now() - asked };
+    };
+    // The reader's focus: the focused node, or the element it names as its active descendant.
+    const readerFocus = async () => {
+        const nodes = await tree();
+        const focused = nodes.filter((n) => !n.ignored &&
+            n.properties?.some((p) => p.name === 'focused' && p.value.value)).at(-1);
+        const active = focused?.properties?.find((p) => p.name === 'activedescendant');
+        const dom = active?.value.relatedNodes?.[0]?.backendDOMNodeId;
+        const node = dom ? nodes.find((n) => n.backendDOMNodeId === dom) : focused;
+        return { role: node?.role?.value, name: named(node), dom: node?.backendDOMNodeId };
+    };
+    const mirrorButton = (name) => reader.evaluateHandle((text) =>
+        [...document.querySelectorAll('#mirror button')].find((b) => b.textContent === text), name);
+    const typeInto = (label, text) => reader.evaluate(([which, value]) => {
+        const box = [...document.querySelectorAll('#mirror input')].find((i) => i.getAttribute('aria-label') === which);
+        box.focus();
+        box.value = value;
+        box.dispatchEvent(new Event('input'));
+    }, [label, text]);
+    const inputs = ['Frequenza di taglio in MHz', 'Attenuazione in dB', 'Impedenza in ohm'];
+    const outputsRead = () => reader.evaluate((given) => [...document.querySelectorAll('#mirror input')]
+        .filter((i) => !given.includes(i.getAttribute('aria-label'))).map((i) => i.value).sort(), inputs);
+    // What a reader meets of a box: its dialog, modal, its name, its named picture and where the
+    // browser's focus is.
+    const boxAsRead = async () => {
+        const nodes = (await tree()).filter((n) => !n.ignored);
+        const dialogs = nodes.filter((n) => ['dialog', 'alertdialog'].includes(n.role?.value));
+        const dialog = dialogs[0];
+        const modal = dialog?.properties?.some((p) => p.name === 'modal' && p.value.value === true);
+        const inside = (node) => {
+            for (let at = node; at; at = nodes.find((n) => n.nodeId === at.parentId)) {
+                if (at === dialog)
+                    return true;
+            }
+            return false;
+        };
+        const picture = nodes.find((n) => n.role?.value === 'image' && inside(n));
+        const focus = await reader.evaluate(() => {
+            const box = document.activeElement.closest('[aria-modal]');
+            return { inBox: box?.getAttribute('aria-modal') === 'true', name: document.activeElement.textContent };
+        });
+        return { count: dialogs.length, name: named(dialog), modal, picture: named(picture), focus };
+    };
+
+    // The menu bar first in the reading order, then Form1's controls.
+    const order = (await tree()).filter((n) => !n.ignored).map((n) => n.role?.value);
+    check(order.indexOf('menubar') >= 0 && order.indexOf('menubar') < order.indexOf('textbox') &&
+        order.indexOf('menubar') < order.indexOf('button'),
+    `the menu bar is read before Form1's controls (${order.slice(0, 8).join(', ')}…)`);
+
+    // Tab in the program, the canvas holding the keyboard: the reader's focus follows it.
+    await click(reader, boxes.Text1);
+    await settle(reader);
+    const tabbed = [];
+    for (let i = 0; i < 4; ++i) {
+        await reader.keyboard.press('Tab');
+        await reader.waitForTimeout(100);
+        const focus = await readerFocus();
+        tabbed.push(`${focus.role} "${focus.name}"`);
+    }
+    check(same(tabbed, ['textbox "Frequenza del primo notch in MHz"', 'textbox "Frequenza del secondo notch in MHz"',
+        'combobox "Attenuazione in dB"', 'textbox "Capacità C1 in pF"']),
+    `Tab moves the reader's focus box by box: ${tabbed.join(', ')}`);
+
+    // Each box, brought up through the mirror, then "Calcola" pressed there while it is up.
+    const cases = [
+        { name: 'the error box', text: 'Tipo non corrispondente', picture: 'Errore',
+            up: async () => {
+                await typeInto('Impedenza in ohm', 'x');
+                await reader.evaluate((b) => { b.focus(); }, await mirrorButton('Calcola'));
+                await reader.keyboard.press('Enter');
+            } },
+        { name: 'the Info box', text: null, picture: 'Informazione',
+            up: () => reader.evaluate(() => [...document.querySelectorAll('#mirror [role=menuitem]')]
+                .find((m) => m.textContent === 'Info' || m.getAttribute('aria-label') === 'Info').click()) },
+    ];
+    for (const box of cases) {
+        const calcolaButton = await mirrorButton('Calcola');
+        doing = `with ${box.name} up`;
+        await box.up();
+        await settle(reader);
+        // What the calculation wrote before its box came up; nothing more while it is up.
+        const before = await outputsRead();
+        let read = await boxAsRead();
+        check(read.count === 1 && read.name === 'Calcolo filtri a funzione ellittica' && read.modal &&
+            read.picture === box.picture && read.focus.inBox &&
+            (!box.text || (await tree()).some((n) => named(n) === box.text)),
+        `${box.name} is read as a modal dialog "${read.name}" (modal ${read.modal}), its picture "${read.picture}", ` +
+            `with the focus on its "${read.focus.name}"`);
+        // Not waited for: a frozen page would never return from it.
+        reader.evaluate((b) => b.click(), calcolaButton).catch(() => {});
+        let answer = await answers();
+        await settle(reader);
+        read = await boxAsRead();
+        check(answer.answered && read.count === 1 && read.focus.inBox,
+            `"Calcola" pressed by click() while ${box.name} is up: the page answers (${answer.after} ms), ` +
+            `${read.count} box, the focus still in it`);
+        // Enter where the focus is: on the box's OK, which closes it.
+        await reader.keyboard.press('Enter');
+        answer = await answers();
+        await settle(reader);
+        read = await boxAsRead();
+        const after = await outputsRead();
+        check(answer.answered && read.count === 0 && same(after, before),
+            `Enter then closes it (${answer.after} ms, ${read.count} box left), and Form1's outputs are as ` +
+            `the box found them: ${after.join(' ')}`);
+    }
+    await typeInto('Impedenza in ohm', '50');
+
+    // A 1 MB paste into a box, then a burst of presses of "Calcola": the page answers, and the
+    // program goes on as on the desktop. A box takes the whole megabyte, as on the desktop, and
+    // lays it out in about a second.
+    doing = 'after a 1 MB paste';
+    await typeInto('Frequenza di taglio in MHz', '7'.repeat(1 << 20));
+    let answer = await answers(5000);
+    check(answer.answered, `a 1 MB paste into a box: the page answers (${answer.after} ms)`);
+    await typeInto('Frequenza di taglio in MHz', '50');
+    doing = 'after a burst of clicks';
+    for (let i = 0; i < 40; ++i)
+        await reader.mouse.click(at.calcola[0], clientTop + at.calcola[1], { delay: 0 });
+    answer = await answers();
+    await settle(reader);
+    check(answer.answered && same(await outputsRead(), [...withSeparator(defaultResults, ',')].sort()),
+        `a burst of 40 clicks on "Calcola": the page answers (${answer.after} ms), the outputs are the defaults' results`);
+    check(errors.length === 0, `no page error (${errors.join('; ')})`);
+    clearTimeout(watchdog);
+    await context.close();
+}
+
 // ---- Phones, held upright and on their side, with touch: the page laid out as wide as Form1
 // and shown scaled down to fit, so that the whole of Form1 is on the screen.
 const android = 'Mozilla/5.0 (Linux; Android 13; Pixel 7) AppleWebKit/537.36 (KHTML, like Gecko) ' +
@@ -635,6 +783,50 @@ for (const size of [{ width: 390, height: 844 }, { width: 320, height: 568 }, { 
     check(titleBar > 2000,
         `the typed text reached the box: "Calcola" brings up the error box (${titleBar} pixels of its title bar)`);
     check(errors.length === 0, `no page error (${errors.join('; ')})`);
+    await context.close();
+}
+
+// ---- Phones' keyboards: with an iPhone's and an Android's user agent, a tap on each input box
+// gives the focus to an editable element named as the box, which a phone opens its keyboard for;
+// one input event of several characters (a suggestion, autocomplete, a paste) reaches the box
+// whole and in order.
+const iphone = 'Mozilla/5.0 (iPhone; CPU iPhone OS 17_0 like Mac OS X) AppleWebKit/605.1.15 ' +
+    '(KHTML, like Gecko) Version/17.0 Mobile/15E148 Safari/604.1';
+for (const [phoneName, userAgent] of [['iPhone', iphone], ['Android', android]]) {
+    const { context, phone, errors } = await openPhone({ width: 390, height: 844 }, userAgent);
+    const typed = [['Text1', 'Frequenza di taglio in MHz', '7,1'], ['Combo1', 'Attenuazione in dB', '40'],
+        ['Text12', 'Impedenza in ohm', '75']];
+    for (const [box, name, text] of typed) {
+        await tap(phone, boxes[box]);
+        await settle(phone);
+        const focused = await phone.evaluate(() => {
+            const element = document.activeElement;
+            return {
+                what: `${element.tagName.toLowerCase()}${element.id ? `#${element.id}` : ''}`,
+                editable: (element.tagName === 'INPUT' && element.type === 'text' && !element.readOnly &&
+                    !element.disabled && !element.closest('canvas')) && element.inputMode !== 'none',
+                name: element.getAttribute('aria-label'),
+            };
+        });
+        check(focused.editable && focused.name === name,
+            `${phoneName}: a tap on ${box} gives the focus to an editable element, "${focused.name}" (${focused.what})`);
+        // The whole text in one event, as a phone's keyboard gives a suggestion.
+        await phone.evaluate((whole) => {
+            const element = document.activeElement;
+            element.value = whole;
+            element.dispatchEvent(new InputEvent('input', { inputType: 'insertReplacementText', data: whole, bubbles: true }));
+        }, text);
+        await settle(phone);
+    }
+    await tap(phone, at.calcola);
+    await settle(phone);
+    // Read as a screen reader reads them: Android's keys go past the page's clipboard.
+    const given = typed.map(([, name]) => name);
+    const results = await phone.evaluate((inputs) => [...document.querySelectorAll('#mirror input')]
+        .filter((i) => !inputs.includes(i.getAttribute('aria-label'))).map((i) => i.value).sort(), given);
+    check(same(results, withSeparator(typedResults, ',').sort()),
+        `${phoneName}: "7,1", "40" and "75" each in one input event, then "Calcola": ${results.join(' ')}`);
+    check(errors.length === 0, `${phoneName}: no page error (${errors.join('; ')})`);
     await context.close();
 }
 
