@@ -546,6 +546,55 @@ await en.context.close();
     await context.close();
 }
 
+// ---- The chart window never lost: dragged towards the page's right edge, its title bar stays on
+// the page; the page shrunk to 640×480, it is still there, within what the page scrolls to; and
+// "Costruire bobine" makes it the active window there, its title bar lit where it is.
+{
+    const { context, page: chartPage, errors } = await open('it-IT');
+    await settle(chartPage);
+    // Where the chart's client area is, as the program says: its window in the mirror.
+    const chartPlace = () => chartPage.evaluate(() => {
+        const window = [...document.querySelectorAll('#mirror [data-role=region]')]
+            .find((w) => w.getAttribute('aria-label') === 'induttori');
+        return window && ['left', 'top', 'width', 'height'].map((side) => parseInt(window.style[side], 10));
+    });
+    const pageSize = () => chartPage.evaluate(() => [document.getElementById('screen').clientWidth,
+        document.getElementById('screen').clientHeight]);
+    // The title bar above the client area, 10 pixels up: all of it on the page, its buttons too.
+    const titleBarOnPage = ([x, y, width], [pageWidth, pageHeight]) =>
+        x >= 0 && x + width <= pageWidth && y - 20 >= 0 && y <= pageHeight;
+    await chartPage.mouse.click(150, clientTop / 2);
+    await settle(chartPage);
+    const [x, y] = await chartPlace();
+    await chartPage.mouse.move(x + 150, y - 10);
+    await chartPage.mouse.down();
+    await chartPage.mouse.move(x + 1000, y + 40, { steps: 20 });
+    await chartPage.mouse.up();
+    await settle(chartPage);
+    let place = await chartPlace();
+    let size = await pageSize();
+    check(titleBarOnPage(place, size), `dragged 850 pixels right, the chart's title bar stays on the ${size.join('×')} page ` +
+        `(its client area at ${place.join(', ')})`);
+    await chartPage.setViewportSize({ width: 640, height: 480 });
+    await chartPage.waitForTimeout(600);
+    place = await chartPlace();
+    size = await pageSize();
+    check(titleBarOnPage(place, size), `the page shrunk to 640×480, the chart is still on the page of ${size.join('×')} ` +
+        `(${place.join(', ')})`);
+    await click(chartPage, boxes.Text1);
+    await chartPage.mouse.click(150, clientTop / 2);
+    await settle(chartPage);
+    place = await chartPlace();
+    const picture = decodePng(await chartPage.screenshot({ fullPage: true }));
+    if (screenshotDir)
+        writeFileSync(join(screenshotDir, 'web-chart-small-page.png'), await chartPage.screenshot({ fullPage: true }));
+    const i = ((place[1] - 10) * picture.width + place[0] + 100) * 4;
+    check(titleBarOnPage(place, await pageSize()) && picture.rgba[i + 2] > picture.rgba[i] + 40,
+        `and "Costruire bobine" makes it the active window there, its title bar lit at ${place[0] + 100}, ${place[1] - 10}`);
+    check(errors.length === 0, `no page error (${errors.join('; ')})`);
+    await context.close();
+}
+
 // ---- A screen reader and the message boxes: "Calcola" pressed through the mirror while each box
 // is up, by click() and by Enter, leaves the page answering and the box the one modal dialog, with
 // the focus; Tab in the program moves the reader's focus box by box; the menu bar comes first. And
