@@ -1067,6 +1067,54 @@ async function watchLoading(from, name) {
     await context.close();
 }
 
+// ---- What the page says of itself: a description and a touch icon for a phone's home screen; a
+// link to the licences, whose page and texts are kept for a visit with the server stopped.
+{
+    const own = await serve(siteDir);
+    const ownOrigin = `http://127.0.0.1:${own.address().port}`;
+    const context = await browser.newContext({ viewport, locale: 'it-IT' });
+    const visit = await context.newPage();
+    await visit.goto(`${ownOrigin}/`);
+    await visit.waitForFunction(() => document.body.dataset.state === 'running', null, { timeout: 60000 });
+    const said = await visit.evaluate(async () => {
+        const touchIcon = document.querySelector('link[rel=apple-touch-icon]');
+        const icon = touchIcon && await (await fetch(touchIcon.href)).arrayBuffer();
+        const link = document.getElementById('licences');
+        return {
+            description: document.querySelector('meta[name=description]')?.content ?? '',
+            icon: icon ? [...new Uint8Array(icon)] : [], link: link?.href ?? '', linkText: link?.textContent ?? '',
+        };
+    });
+    const touchIcon = said.icon.length ? decodePng(Buffer.from(said.icon)) : null;
+    check(/filtr/i.test(said.description) && /ellittic/i.test(said.description),
+        `the page describes itself: "${said.description}"`);
+    check(touchIcon?.width >= 180 && touchIcon.width === touchIcon.height,
+        `and has a touch icon, ${touchIcon?.width}×${touchIcon?.height}`);
+    check(said.link === `${ownOrigin}/licences/index.html` && /Licenze/.test(said.linkText),
+        `it links the licences: "${said.linkText}"`);
+    await visit.evaluate(() => navigator.serviceWorker.ready);
+    // The worker's cache filled, then the server gone.
+    await visit.waitForFunction(async () => {
+        const names = await caches.keys();
+        return names.length === 1 && (await (await caches.open(names[0])).match('licences/index.html')) !== undefined;
+    }, null, { timeout: 20000 });
+    own.close();
+    own.closeAllConnections?.();
+    const gone = await fetch(`${ownOrigin}/licences/index.html`).then(() => 'answers', () => 'stopped');
+    const reached = await visit.goto(said.link).then((response) => response?.ok(), (error) => error.message.split('\n')[0]);
+    check(reached === true, `with the server ${gone}, the licences' page comes from the site kept (${reached})`);
+    const listed = await visit.$$eval('li a', (links) => links.map((a) => a.textContent));
+    const expected = ['LICENSE', 'bundled_fonts_notice.txt', 'fonts-liberation2.copyright', 'fonts-dejavu-extra.copyright',
+        ...readdirSync(join(siteDir, 'licences')).filter((name) => name !== 'index.html')];
+    await visit.click('a:text-is("LICENSE")');
+    const text = await visit.evaluate(() => document.body.innerText);
+    await shot(visit, 'licences-offline');
+    check(gone === 'stopped' && expected.every((name) => listed.includes(name)) && /SPDX-License-Identifier: GPL-3\.0-or-later/.test(text),
+        `it lists ${listed.length} texts and LICENSE reads ` +
+        `"${text.trim().split('\n')[0].trim()}"`);
+    await context.close();
+}
+
 // ---- The first frame beside a bare Qt window's, both served as most people first try a static
 // site: Python's http.server in the folder of the sites, which sends every file as it is.
 
