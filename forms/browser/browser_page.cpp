@@ -64,8 +64,10 @@ void keepTitleBarOnThePage(QWidget& window) {
     const QRect page = screen->availableGeometry();
     const QRect frame = window.frameGeometry();
     const int titleBar = std::max(1, window.geometry().top() - frame.top());
-    const int left = std::max(page.left(), std::min(frame.left(), page.right() + 1 - frame.width()));
-    const int top = std::clamp(frame.top(), page.top(), std::max(page.top(), page.bottom() + 1 - titleBar));
+    const int left =
+        std::max(page.left(), std::min(frame.left(), page.right() + 1 - frame.width()));
+    const int top =
+        std::clamp(frame.top(), page.top(), std::max(page.top(), page.bottom() + 1 - titleBar));
     if (left != frame.left() || top != frame.top())
         window.move(left, top);
 }
