@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QPointer>
 #include <QScreen>
 #include <QWidget>
 #include <QWindow>
@@ -99,8 +100,17 @@ protected:
         case QEvent::Move:
         case QEvent::Resize:
         case QEvent::WindowActivate:
-            if (receiver->isWidgetType())
-                keepTitleBarOnThePage(*static_cast<QWidget*>(receiver));
+            // Once the change is over: a window restored from maximised moves and resizes in
+            // steps, and a move between them would stay.
+            if (receiver->isWidgetType() && dynamic_cast<FormWindow*>(receiver)) {
+                QMetaObject::invokeMethod(
+                    this,
+                    [window = QPointer<QWidget>(static_cast<QWidget*>(receiver))] {
+                        if (window)
+                            keepTitleBarOnThePage(*window);
+                    },
+                    Qt::QueuedConnection);
+            }
             break;
         default:
             break;
