@@ -2,10 +2,12 @@
 // The web build in the machine's Chromium, driven by playwright-core: the page, Form1 beside the
 // Linux rendering of the same fonts, typing and the Tab order, "Calcola" in Italian and in
 // English, a text box's menu in Italian, an error box and the program going on, Info, the chart window opening, moving, staying
-// in sight, maximised and restored, and closing, the keys to the menu bar, "Chiudi"; the
-// accessibility tree; phones with touch; the page without JavaScript; the download's progress on
+// in sight, maximised and restored, and closing, the keys to the menu bar, "Chiudi"; the chart
+// kept on a page dragged past or shrunk; the accessibility tree, and a reader with the message
+// boxes, the focus and bad input; phones with touch and their keyboards; the page without JavaScript; the download's progress on
 // a slow connection, from a plain static server and from serve.mjs; a second visit from the
-// browser's cache; the site kept for a visit with no network; and the first frame beside a bare
+// browser's cache; the site kept for a visit with no network; the page's description, touch icon
+// and licences, kept with the server stopped; and the first frame beside a bare
 // Qt window's (BARE_SITE_DIR, beside SITE_DIR), both from Python's plain static server.
 //   node tests/web/browser_test.mjs SITE_DIR BARE_SITE_DIR REFERENCE_DIR [SCREENSHOT_DIR]
 // REFERENCE_DIR holds the offscreen renderings of tools/screenshot, one folder per case (see
