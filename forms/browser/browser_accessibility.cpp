@@ -12,10 +12,12 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QWidget>
 #include <qpa/qplatformaccessibility.h>
 #include <qpa/qplatformintegration.h>
 
+#include <algorithm>
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 #include <private/qguiapplication_p.h>
@@ -62,6 +64,32 @@ QString ariaRole(QAccessible::Role role) {
     }
 }
 
+// A message box's icon says what kind of message it is; Qt leaves the picture unnamed.
+QString iconName(const QAccessibleInterface& node) {
+    const QAccessibleInterface* parent = node.parent();
+    const auto* box = parent ? qobject_cast<const QMessageBox*>(parent->object()) : nullptr;
+    if (!box)
+        return {};
+    switch (box->icon()) {
+    case QMessageBox::Critical:
+        return QStringLiteral("Errore");
+    case QMessageBox::Warning:
+        return QStringLiteral("Avviso");
+    case QMessageBox::Information:
+        return QStringLiteral("Informazione");
+    case QMessageBox::Question:
+        return QStringLiteral("Domanda");
+    default:
+        return {};
+    }
+}
+
+// A window that takes all input while it is up: Qt reports it in the widget, not in the state.
+bool isModalWindow(const QAccessibleInterface& node) {
+    const auto* widget = qobject_cast<const QWidget*>(node.object());
+    return widget && widget->isWindow() && widget->isModal();
+}
+
 void describe(QAccessibleInterface& node, qint64 parent, QJsonArray& mirror) {
     const QAccessible::State state = node.state();
     if (state.invisible)
@@ -71,11 +99,14 @@ void describe(QAccessibleInterface& node, qint64 parent, QJsonArray& mirror) {
     if (!role.isEmpty()) {
         id = QAccessible::uniqueId(&node);
         const QRect place = node.rect();
+        QString name = node.text(QAccessible::Name);
+        if (name.isEmpty() && node.role() == QAccessible::Graphic)
+            name = iconName(node);
         QJsonObject element{
             {QStringLiteral("id"), id},
             {QStringLiteral("parent"), parent},
             {QStringLiteral("role"), role},
-            {QStringLiteral("name"), node.text(QAccessible::Name)},
+            {QStringLiteral("name"), name},
             {QStringLiteral("description"), node.text(QAccessible::Description)},
             {QStringLiteral("x"), place.x()},
             {QStringLiteral("y"), place.y()},
@@ -84,16 +115,23 @@ void describe(QAccessibleInterface& node, qint64 parent, QJsonArray& mirror) {
             {QStringLiteral("focused"), bool(state.focused)},
             {QStringLiteral("disabled"), bool(state.disabled)},
             {QStringLiteral("readOnly"), bool(state.readOnly)},
-            {QStringLiteral("modal"), bool(state.modal)},
+            {QStringLiteral("modal"), bool(state.modal) || isModalWindow(node)},
         };
         if (node.role() == QAccessible::EditableText || node.role() == QAccessible::ComboBox)
             element.insert(QStringLiteral("value"), node.text(QAccessible::Value));
         mirror.append(element);
     }
+    // A window's menu bar first, as a reader meets it on the desktop, above the window's controls.
+    QList<QAccessibleInterface*> children;
     for (int i = 0; i < node.childCount(); ++i) {
         if (QAccessibleInterface* child = node.child(i); child && child->isValid())
-            describe(*child, id, mirror);
+            children.append(child);
     }
+    std::stable_partition(children.begin(), children.end(), [](const QAccessibleInterface* child) {
+        return child->role() == QAccessible::MenuBar;
+    });
+    for (QAccessibleInterface* child : children)
+        describe(*child, id, mirror);
 }
 
 class BrowserAccessibility final : public QObject {
@@ -179,11 +217,34 @@ void followChange(QAccessibleEvent* event) {
     }
 }
 
+// The widget an element stands for, or holds it: a menu item is its menu's action.
+QWidget* owningWidget(QAccessibleInterface* node) {
+    for (; node && node->isValid(); node = node->parent()) {
+        if (auto* widget = qobject_cast<QWidget*>(node->object()))
+            return widget;
+    }
+    return nullptr;
+}
+
+// Whether a message box (or any modal window) is up that the control is not in: the mouse and
+// the keyboard cannot reach such a control, and neither may a reader.
+bool blockedByModal(const QWidget* widget) {
+    const QWidget* modal = QApplication::activeModalWidget();
+    return modal && (!widget || (widget->window() != modal && !modal->isAncestorOf(widget)));
+}
+
 // What a reader did to an element of the mirror, done to the control it stands for.
 void act(double id, const std::string& action, const std::string& text) {
     QAccessibleInterface* node = QAccessible::accessibleInterface(QAccessible::Id(id));
     if (!node || !node->isValid())
         return;
+    if (blockedByModal(owningWidget(node))) {
+        // The box keeps the keyboard, and the mirror shows again where it is.
+        QApplication::activeModalWidget()->activateWindow();
+        if (BrowserAccessibility* keeper = mirrorKeeper())
+            keeper->sync();
+        return;
+    }
     auto* widget = qobject_cast<QWidget*>(node->object());
     if (action == "focus") {
         if (widget && widget->isEnabled()) {

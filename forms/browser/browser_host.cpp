@@ -35,8 +35,10 @@ void showModalBox(QMessageBox::Icon icon, const QString& title, const QString& t
     box->setAttribute(Qt::WA_DeleteOnClose);
     // No window manager keeps the keyboard with the box: a click on a window it blocks would take
     // the keyboard away, and Enter would no longer close it...
+    // Only the topmost box takes it back: two would take it from each other without end.
     QObject::connect(qApp, &QGuiApplication::focusWindowChanged, box, [box](QWindow* focus) {
-        if (box->isVisible() && focus != box->windowHandle())
+        if (box->isVisible() && box == QApplication::activeModalWidget() &&
+            focus != box->windowHandle())
             box->activateWindow();
     });
     // ... nor gives it back to the window below once the box is closed.

@@ -6,6 +6,8 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QPointer>
+#include <QScreen>
 #include <QWidget>
 #include <QWindow>
 
@@ -48,6 +50,35 @@ void tellThePage(QSize area) {
     emscripten::val::global("window").call<void>("dispatchEvent", event);
 }
 
+// A form's title bar stays on the page, whatever the page's size and wherever the window was
+// dragged: the page has no window manager to fetch a lost window back, and a title bar off the
+// page takes the window's close and maximise buttons with it. A window wider than the page keeps
+// its buttons in sight rather than its icon.
+void keepTitleBarOnThePage(QWidget& window) {
+    // The forms' windows alone: a message box keeps to the screen itself, and Qt places it only
+    // after it has been shown.
+    if (!dynamic_cast<const FormWindow*>(&window) || !window.isVisible() || window.isFullScreen() ||
+        window.isMaximized() || window.isMinimized())
+        return;
+    const QScreen* screen = window.screen();
+    if (!screen)
+        return;
+    const QRect page = screen->availableGeometry();
+    const QRect frame = window.frameGeometry();
+    const int titleBar = std::max(1, window.geometry().top() - frame.top());
+    const int left =
+        std::max(page.left(), std::min(frame.left(), page.right() + 1 - frame.width()));
+    const int top =
+        std::clamp(frame.top(), page.top(), std::max(page.top(), page.bottom() + 1 - titleBar));
+    if (left != frame.left() || top != frame.top())
+        window.move(left, top);
+}
+
+void keepTitleBarsOnThePage() {
+    for (QWidget* window : QApplication::topLevelWidgets())
+        keepTitleBarOnThePage(*window);
+}
+
 class BrowserPage final : public QObject {
 public:
     using QObject::QObject;
@@ -66,6 +97,21 @@ protected:
             if (receiver->isWidgetType() && static_cast<QWidget*>(receiver)->isWindow() &&
                 dynamic_cast<FormWindow*>(receiver))
                 tellThePage(windowsArea());
+            [[fallthrough]];
+        case QEvent::Move:
+        case QEvent::Resize:
+        case QEvent::WindowActivate:
+            // Once the change is over: a window restored from maximised moves and resizes in
+            // steps, and a move between them would stay.
+            if (receiver->isWidgetType() && dynamic_cast<FormWindow*>(receiver)) {
+                QMetaObject::invokeMethod(
+                    this,
+                    [window = QPointer<QWidget>(static_cast<QWidget*>(receiver))] {
+                        if (window)
+                            keepTitleBarOnThePage(*window);
+                    },
+                    Qt::QueuedConnection);
+            }
             break;
         default:
             break;
@@ -77,7 +123,11 @@ protected:
 } // namespace
 
 void installBrowserPage() {
-    qApp->installEventFilter(new BrowserPage(qApp));
+    auto* page = new BrowserPage(qApp);
+    qApp->installEventFilter(page);
+    // The page resized: the screen with it.
+    if (QScreen* screen = QGuiApplication::primaryScreen())
+        QObject::connect(screen, &QScreen::availableGeometryChanged, page, &keepTitleBarsOnThePage);
 }
 
 } // namespace forms

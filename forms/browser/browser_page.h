@@ -8,7 +8,8 @@ namespace forms {
 // - the window that fills the page stays below the others, which would otherwise be lost behind
 //   it at its first click, as a desktop keeps its windows over its background;
 // - the page is told the area the windows take, each time one is shown, so that it can scale the
-//   page down as a whole to fit a small screen.
+//   page down as a whole to fit a small screen;
+// - a window's title bar stays on the page, moved, shown, made active or the page resized.
 // Installed once by the application object; nothing of it is built for the desktops.
 void installBrowserPage();
 

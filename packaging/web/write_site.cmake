@@ -35,13 +35,30 @@ foreach(size 32 256)
     file(COPY_FILE "${icon}" "${SITE_DIR}/${ELLITTICO_ICON_${size}}")
 endforeach()
 
+# The licences' own page, which the page links to: each text the site carries, by name.
+file(GLOB licence_files RELATIVE "${SITE_DIR}/licences" "${SITE_DIR}/licences/*")
+list(REMOVE_ITEM licence_files index.html)
+list(SORT licence_files)
+set(licence_items "")
+foreach(licence IN LISTS licence_files)
+    string(APPEND licence_items "<li><a href=\"${licence}\">${licence}</a></li>\n")
+endforeach()
+file(WRITE "${SITE_DIR}/licences/index.html"
+     "<!doctype html>\n<html lang=\"it\">\n<head>\n<meta charset=\"utf-8\">\n"
+     "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n"
+     "<title>Licenze</title>\n</head>\n<body>\n<h1>Licenze</h1>\n"
+     "<p>I testi delle licenze del programma, di Qt con il codice che vi è incluso, e dei caratteri.</p>\n"
+     "<ul>\n${licence_items}</ul>\n<p><a href=\"../\">Torna al programma</a></p>\n</body>\n</html>\n")
+
 configure_file("${TEMPLATE_DIR}/index.html.in" "${SITE_DIR}/index.html" @ONLY)
 configure_file("${TEMPLATE_DIR}/manifest.webmanifest.in" "${SITE_DIR}/manifest.webmanifest" @ONLY)
 
 # What the service worker keeps for a visit with no network, and its cache's name, which changes
 # with any of them.
+set(kept_licences index.html ${licence_files})
+list(TRANSFORM kept_licences PREPEND "licences/")
 set(kept index.html manifest.webmanifest ${ELLITTICO_PROGRAM_FILE}.js ${ELLITTICO_PROGRAM_FILE}.wasm
-    ${ELLITTICO_QT_LOADER} ${ELLITTICO_ICON_32} ${ELLITTICO_ICON_256})
+    ${ELLITTICO_QT_LOADER} ${ELLITTICO_ICON_32} ${ELLITTICO_ICON_256} ${kept_licences})
 set(kept_paths ${kept})
 list(TRANSFORM kept_paths PREPEND "${SITE_DIR}/")
 digest_of(ELLITTICO_SITE_VERSION ${kept_paths})

@@ -2,10 +2,12 @@
 // The web build in the machine's Chromium, driven by playwright-core: the page, Form1 beside the
 // Linux rendering of the same fonts, typing and the Tab order, "Calcola" in Italian and in
 // English, a text box's menu in Italian, an error box and the program going on, Info, the chart window opening, moving, staying
-// in sight, maximised and restored, and closing, the keys to the menu bar, "Chiudi"; the
-// accessibility tree; phones with touch; the page without JavaScript; the download's progress on
+// in sight, maximised and restored, and closing, the keys to the menu bar, "Chiudi"; the chart
+// kept on a page dragged past or shrunk; the accessibility tree, and a reader with the message
+// boxes, the focus and bad input; phones with touch and their keyboards; the page without JavaScript; the download's progress on
 // a slow connection, from a plain static server and from serve.mjs; a second visit from the
-// browser's cache; the site kept for a visit with no network; and the first frame beside a bare
+// browser's cache; the site kept for a visit with no network; the page's description, touch icon
+// and licences, kept with the server stopped; and the first frame beside a bare
 // Qt window's (BARE_SITE_DIR, beside SITE_DIR), both from Python's plain static server.
 //   node tests/web/browser_test.mjs SITE_DIR BARE_SITE_DIR REFERENCE_DIR [SCREENSHOT_DIR]
 // REFERENCE_DIR holds the offscreen renderings of tools/screenshot, one folder per case (see
@@ -546,6 +548,203 @@ await en.context.close();
     await context.close();
 }
 
+// ---- The chart window never lost: dragged towards the page's right edge, its title bar stays on
+// the page; the page shrunk to 640×480, it is still there, within what the page scrolls to; and
+// "Costruire bobine" makes it the active window there, its title bar lit where it is.
+{
+    const { context, page: chartPage, errors } = await open('it-IT');
+    await settle(chartPage);
+    // Where the chart's client area is, as the program says: its window in the mirror.
+    const chartPlace = () => chartPage.evaluate(() => {
+        const window = [...document.querySelectorAll('#mirror [data-role=region]')]
+            .find((w) => w.getAttribute('aria-label') === 'induttori');
+        return window && ['left', 'top', 'width', 'height'].map((side) => parseInt(window.style[side], 10));
+    });
+    const pageSize = () => chartPage.evaluate(() => [document.getElementById('screen').clientWidth,
+        document.getElementById('screen').clientHeight]);
+    // The title bar above the client area, 10 pixels up: all of it on the page, its buttons too.
+    const titleBarOnPage = ([x, y, width], [pageWidth, pageHeight]) =>
+        x >= 0 && x + width <= pageWidth && y - 20 >= 0 && y <= pageHeight;
+    await chartPage.mouse.click(150, clientTop / 2);
+    await settle(chartPage);
+    const [x, y] = await chartPlace();
+    await chartPage.mouse.move(x + 150, y - 10);
+    await chartPage.mouse.down();
+    await chartPage.mouse.move(x + 1000, y + 40, { steps: 20 });
+    await chartPage.mouse.up();
+    await settle(chartPage);
+    let place = await chartPlace();
+    let size = await pageSize();
+    check(titleBarOnPage(place, size), `dragged 850 pixels right, the chart's title bar stays on the ${size.join('×')} page ` +
+        `(its client area at ${place.join(', ')})`);
+    await chartPage.setViewportSize({ width: 640, height: 480 });
+    await chartPage.waitForTimeout(600);
+    place = await chartPlace();
+    size = await pageSize();
+    check(titleBarOnPage(place, size), `the page shrunk to 640×480, the chart is still on the page of ${size.join('×')} ` +
+        `(${place.join(', ')})`);
+    await click(chartPage, boxes.Text1);
+    await chartPage.mouse.click(150, clientTop / 2);
+    await settle(chartPage);
+    place = await chartPlace();
+    const picture = decodePng(await chartPage.screenshot({ fullPage: true }));
+    if (screenshotDir)
+        writeFileSync(join(screenshotDir, 'web-chart-small-page.png'), await chartPage.screenshot({ fullPage: true }));
+    const i = ((place[1] - 10) * picture.width + place[0] + 100) * 4;
+    check(titleBarOnPage(place, await pageSize()) && picture.rgba[i + 2] > picture.rgba[i] + 40,
+        `and "Costruire bobine" makes it the active window there, its title bar lit at ${place[0] + 100}, ${place[1] - 10}`);
+    check(errors.length === 0, `no page error (${errors.join('; ')})`);
+    await context.close();
+}
+
+// ---- A screen reader and the message boxes: "Calcola" pressed through the mirror while each box
+// is up, by click() and by Enter, leaves the page answering and the box the one modal dialog, with
+// the focus; Tab in the program moves the reader's focus box by box; the menu bar comes first. And
+// bad input as on the desktop: a 1 MB paste and a burst of presses leave the page answering.
+{
+    const { context, page: reader, errors } = await open('it-IT');
+    // A frozen page answers nothing, not even the questions below.
+    let doing = 'starting';
+    const watchdog = setTimeout(() => check(false, `the page answers no more, ${doing}`), 90000);
+    await settle(reader);
+    const session = await context.newCDPSession(reader);
+    const tree = async () => (await session.send('Accessibility.getFullAXTree')).nodes;
+    const named = (node) => node?.name?.value ?? '';
+    // The page answers a question within a second (or what is given), or it is frozen.
+    const answers = async (within = 1000) => {
+        const asked = Date.now();
+        const answer = await Promise.race([reader.evaluate(() => 'here'),
+            new Promise((done) => setTimeout(() => done('frozen'), within))]);
+        return { answered: answer === 'here', after: Date.now() - asked };
+    };
+    // The reader's focus: the focused node, or the element it names as its active descendant.
+    const readerFocus = async () => {
+        const nodes = await tree();
+        const focused = nodes.filter((n) => !n.ignored &&
+            n.properties?.some((p) => p.name === 'focused' && p.value.value)).at(-1);
+        const active = focused?.properties?.find((p) => p.name === 'activedescendant');
+        const dom = active?.value.relatedNodes?.[0]?.backendDOMNodeId;
+        const node = dom ? nodes.find((n) => n.backendDOMNodeId === dom) : focused;
+        return { role: node?.role?.value, name: named(node), dom: node?.backendDOMNodeId };
+    };
+    const mirrorButton = (name) => reader.evaluateHandle((text) =>
+        [...document.querySelectorAll('#mirror button')].find((b) => b.textContent === text), name);
+    const typeInto = (label, text) => reader.evaluate(([which, value]) => {
+        const box = [...document.querySelectorAll('#mirror input')].find((i) => i.getAttribute('aria-label') === which);
+        box.focus();
+        box.value = value;
+        box.dispatchEvent(new Event('input'));
+    }, [label, text]);
+    const inputs = ['Frequenza di taglio in MHz', 'Attenuazione in dB', 'Impedenza in ohm'];
+    const outputsRead = () => reader.evaluate((given) => [...document.querySelectorAll('#mirror input')]
+        .filter((i) => !given.includes(i.getAttribute('aria-label'))).map((i) => i.value).sort(), inputs);
+    // What a reader meets of a box: its dialog, modal, its name, its named picture and where the
+    // browser's focus is.
+    const boxAsRead = async () => {
+        const nodes = (await tree()).filter((n) => !n.ignored);
+        const dialogs = nodes.filter((n) => ['dialog', 'alertdialog'].includes(n.role?.value));
+        const dialog = dialogs[0];
+        const modal = dialog?.properties?.some((p) => p.name === 'modal' && p.value.value === true);
+        const inside = (node) => {
+            for (let at = node; at; at = nodes.find((n) => n.nodeId === at.parentId)) {
+                if (at === dialog)
+                    return true;
+            }
+            return false;
+        };
+        const picture = nodes.find((n) => n.role?.value === 'image' && inside(n));
+        const focus = await reader.evaluate(() => {
+            const box = document.activeElement.closest('[aria-modal]');
+            return { inBox: box?.getAttribute('aria-modal') === 'true', name: document.activeElement.textContent };
+        });
+        return { count: dialogs.length, name: named(dialog), modal, picture: named(picture), focus };
+    };
+
+    // The menu bar first in the reading order, then Form1's controls.
+    const order = (await tree()).filter((n) => !n.ignored).map((n) => n.role?.value);
+    check(order.indexOf('menubar') >= 0 && order.indexOf('menubar') < order.indexOf('textbox') &&
+        order.indexOf('menubar') < order.indexOf('button'),
+    `the menu bar is read before Form1's controls (${order.slice(0, 8).join(', ')}…)`);
+
+    // Tab in the program, the canvas holding the keyboard: the reader's focus follows it.
+    await click(reader, boxes.Text1);
+    await settle(reader);
+    const tabbed = [];
+    for (let i = 0; i < 4; ++i) {
+        await reader.keyboard.press('Tab');
+        await reader.waitForTimeout(100);
+        const focus = await readerFocus();
+        tabbed.push(`${focus.role} "${focus.name}"`);
+    }
+    check(same(tabbed, ['textbox "Frequenza del primo notch in MHz"', 'textbox "Frequenza del secondo notch in MHz"',
+        'combobox "Attenuazione in dB"', 'textbox "Capacità C1 in pF"']),
+    `Tab moves the reader's focus box by box: ${tabbed.join(', ')}`);
+
+    // Each box, brought up through the mirror, then "Calcola" pressed there while it is up.
+    const cases = [
+        { name: 'the error box', text: 'Tipo non corrispondente', picture: 'Errore',
+            up: async () => {
+                await typeInto('Impedenza in ohm', 'x');
+                await reader.evaluate((b) => { b.focus(); }, await mirrorButton('Calcola'));
+                await reader.keyboard.press('Enter');
+            } },
+        { name: 'the Info box', text: null, picture: 'Informazione',
+            up: () => reader.evaluate(() => [...document.querySelectorAll('#mirror [role=menuitem]')]
+                .find((m) => m.textContent === 'Info' || m.getAttribute('aria-label') === 'Info').click()) },
+    ];
+    for (const box of cases) {
+        const calcolaButton = await mirrorButton('Calcola');
+        doing = `with ${box.name} up`;
+        await box.up();
+        await settle(reader);
+        // What the calculation wrote before its box came up; nothing more while it is up.
+        const before = await outputsRead();
+        let read = await boxAsRead();
+        check(read.count === 1 && read.name === 'Calcolo filtri a funzione ellittica' && read.modal &&
+            read.picture === box.picture && read.focus.inBox &&
+            (!box.text || (await tree()).some((n) => named(n) === box.text)),
+        `${box.name} is read as a modal dialog "${read.name}" (modal ${read.modal}), its picture "${read.picture}", ` +
+            `with the focus on its "${read.focus.name}"`);
+        // Not waited for: a frozen page would never return from it.
+        reader.evaluate((b) => b.click(), calcolaButton).catch(() => {});
+        let answer = await answers();
+        await settle(reader);
+        read = await boxAsRead();
+        check(answer.answered && read.count === 1 && read.focus.inBox,
+            `"Calcola" pressed by click() while ${box.name} is up: the page answers (${answer.after} ms), ` +
+            `${read.count} box, the focus still in it`);
+        // Enter where the focus is: on the box's OK, which closes it.
+        await reader.keyboard.press('Enter');
+        answer = await answers();
+        await settle(reader);
+        read = await boxAsRead();
+        const after = await outputsRead();
+        check(answer.answered && read.count === 0 && same(after, before),
+            `Enter then closes it (${answer.after} ms, ${read.count} box left), and Form1's outputs are as ` +
+            `the box found them: ${after.join(' ')}`);
+    }
+    await typeInto('Impedenza in ohm', '50');
+
+    // A 1 MB paste into a box, then a burst of presses of "Calcola": the page answers, and the
+    // program goes on as on the desktop. A box takes the whole megabyte, as on the desktop, and
+    // lays it out in about a second.
+    doing = 'after a 1 MB paste';
+    await typeInto('Frequenza di taglio in MHz', '7'.repeat(1 << 20));
+    let answer = await answers(5000);
+    check(answer.answered, `a 1 MB paste into a box: the page answers (${answer.after} ms)`);
+    await typeInto('Frequenza di taglio in MHz', '50');
+    doing = 'after a burst of clicks';
+    for (let i = 0; i < 40; ++i)
+        await reader.mouse.click(at.calcola[0], clientTop + at.calcola[1], { delay: 0 });
+    answer = await answers();
+    await settle(reader);
+    check(answer.answered && same(await outputsRead(), [...withSeparator(defaultResults, ',')].sort()),
+        `a burst of 40 clicks on "Calcola": the page answers (${answer.after} ms), the outputs are the defaults' results`);
+    check(errors.length === 0, `no page error (${errors.join('; ')})`);
+    clearTimeout(watchdog);
+    await context.close();
+}
+
 // ---- Phones, held upright and on their side, with touch: the page laid out as wide as Form1
 // and shown scaled down to fit, so that the whole of Form1 is on the screen.
 const android = 'Mozilla/5.0 (Linux; Android 13; Pixel 7) AppleWebKit/537.36 (KHTML, like Gecko) ' +
@@ -635,6 +834,50 @@ for (const size of [{ width: 390, height: 844 }, { width: 320, height: 568 }, { 
     check(titleBar > 2000,
         `the typed text reached the box: "Calcola" brings up the error box (${titleBar} pixels of its title bar)`);
     check(errors.length === 0, `no page error (${errors.join('; ')})`);
+    await context.close();
+}
+
+// ---- Phones' keyboards: with an iPhone's and an Android's user agent, a tap on each input box
+// gives the focus to an editable element named as the box, which a phone opens its keyboard for;
+// one input event of several characters (a suggestion, autocomplete, a paste) reaches the box
+// whole and in order.
+const iphone = 'Mozilla/5.0 (iPhone; CPU iPhone OS 17_0 like Mac OS X) AppleWebKit/605.1.15 ' +
+    '(KHTML, like Gecko) Version/17.0 Mobile/15E148 Safari/604.1';
+for (const [phoneName, userAgent] of [['iPhone', iphone], ['Android', android]]) {
+    const { context, phone, errors } = await openPhone({ width: 390, height: 844 }, userAgent);
+    const typed = [['Text1', 'Frequenza di taglio in MHz', '7,1'], ['Combo1', 'Attenuazione in dB', '40'],
+        ['Text12', 'Impedenza in ohm', '75']];
+    for (const [box, name, text] of typed) {
+        await tap(phone, boxes[box]);
+        await settle(phone);
+        const focused = await phone.evaluate(() => {
+            const element = document.activeElement;
+            return {
+                what: `${element.tagName.toLowerCase()}${element.id ? `#${element.id}` : ''}`,
+                editable: (element.tagName === 'INPUT' && element.type === 'text' && !element.readOnly &&
+                    !element.disabled && !element.closest('canvas')) && element.inputMode !== 'none',
+                name: element.getAttribute('aria-label'),
+            };
+        });
+        check(focused.editable && focused.name === name,
+            `${phoneName}: a tap on ${box} gives the focus to an editable element, "${focused.name}" (${focused.what})`);
+        // The whole text in one event, as a phone's keyboard gives a suggestion.
+        await phone.evaluate((whole) => {
+            const element = document.activeElement;
+            element.value = whole;
+            element.dispatchEvent(new InputEvent('input', { inputType: 'insertReplacementText', data: whole, bubbles: true }));
+        }, text);
+        await settle(phone);
+    }
+    await tap(phone, at.calcola);
+    await settle(phone);
+    // Read as a screen reader reads them: Android's keys go past the page's clipboard.
+    const given = typed.map(([, name]) => name);
+    const results = await phone.evaluate((inputs) => [...document.querySelectorAll('#mirror input')]
+        .filter((i) => !inputs.includes(i.getAttribute('aria-label'))).map((i) => i.value).sort(), given);
+    check(same(results, withSeparator(typedResults, ',').sort()),
+        `${phoneName}: "7,1", "40" and "75" each in one input event, then "Calcola": ${results.join(' ')}`);
+    check(errors.length === 0, `${phoneName}: no page error (${errors.join('; ')})`);
     await context.close();
 }
 
@@ -823,6 +1066,54 @@ async function watchLoading(from, name) {
         await visit.waitForTimeout(50);
     await shot(visit, 'offline');
     check(showsForm1(decodePng(await visit.screenshot())), 'with the network gone, a reload starts the program all the same');
+    await context.close();
+}
+
+// ---- What the page says of itself: a description and a touch icon for a phone's home screen; a
+// link to the licences, whose page and texts are kept for a visit with the server stopped.
+{
+    const own = await serve(siteDir);
+    const ownOrigin = `http://127.0.0.1:${own.address().port}`;
+    const context = await browser.newContext({ viewport, locale: 'it-IT' });
+    const visit = await context.newPage();
+    await visit.goto(`${ownOrigin}/`);
+    await visit.waitForFunction(() => document.body.dataset.state === 'running', null, { timeout: 60000 });
+    const said = await visit.evaluate(async () => {
+        const touchIcon = document.querySelector('link[rel=apple-touch-icon]');
+        const icon = touchIcon && await (await fetch(touchIcon.href)).arrayBuffer();
+        const link = document.getElementById('licences');
+        return {
+            description: document.querySelector('meta[name=description]')?.content ?? '',
+            icon: icon ? [...new Uint8Array(icon)] : [], link: link?.href ?? '', linkText: link?.textContent ?? '',
+        };
+    });
+    const touchIcon = said.icon.length ? decodePng(Buffer.from(said.icon)) : null;
+    check(/filtr/i.test(said.description) && /ellittic/i.test(said.description),
+        `the page describes itself: "${said.description}"`);
+    check(touchIcon?.width >= 180 && touchIcon.width === touchIcon.height,
+        `and has a touch icon, ${touchIcon?.width}×${touchIcon?.height}`);
+    check(said.link === `${ownOrigin}/licences/index.html` && /Licenze/.test(said.linkText),
+        `it links the licences: "${said.linkText}"`);
+    await visit.evaluate(() => navigator.serviceWorker.ready);
+    // The worker's cache filled, then the server gone.
+    await visit.waitForFunction(async () => {
+        const names = await caches.keys();
+        return names.length === 1 && (await (await caches.open(names[0])).match('licences/index.html')) !== undefined;
+    }, null, { timeout: 20000 });
+    own.close();
+    own.closeAllConnections?.();
+    const gone = await fetch(`${ownOrigin}/licences/index.html`).then(() => 'answers', () => 'stopped');
+    const reached = await visit.goto(said.link).then((response) => response?.ok(), (error) => error.message.split('\n')[0]);
+    check(reached === true, `with the server ${gone}, the licences' page comes from the site kept (${reached})`);
+    const listed = await visit.$$eval('li a', (links) => links.map((a) => a.textContent));
+    const expected = ['LICENSE', 'bundled_fonts_notice.txt', 'fonts-liberation2.copyright', 'fonts-dejavu-extra.copyright',
+        ...readdirSync(join(siteDir, 'licences')).filter((name) => name !== 'index.html')];
+    await visit.click('a:text-is("LICENSE")');
+    const text = await visit.evaluate(() => document.body.innerText);
+    await shot(visit, 'licences-offline');
+    check(gone === 'stopped' && expected.every((name) => listed.includes(name)) && /SPDX-License-Identifier: GPL-3\.0-or-later/.test(text),
+        `it lists ${listed.length} texts and LICENSE reads ` +
+        `"${text.trim().split('\n')[0].trim()}"`);
     await context.close();
 }
 

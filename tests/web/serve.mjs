@@ -18,6 +18,10 @@ const mediaTypes = {
     '.ico': 'image/vnd.microsoft.icon',
     '.css': 'text/css; charset=utf-8',
     '.webmanifest': 'application/manifest+json',
+    // The licences' texts, read in the browser.
+    '.txt': 'text/plain; charset=utf-8',
+    '.copyright': 'text/plain; charset=utf-8',
+    '': 'text/plain; charset=utf-8',
 };
 
 const contentNamed = /\.[0-9a-f]{16}\.[a-z]+$/;
