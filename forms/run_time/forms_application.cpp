@@ -11,6 +11,7 @@
 #include "forms/run_time/menu_bar_keys.h"
 #include "forms/run_time/program_end.h"
 #include "forms/windows/form_font.h"
+#include "forms/windows/painting_below_one.h"
 
 #include <QWidget>
 
@@ -28,6 +29,7 @@ FormsApplication::FormsApplication(int& argc, char** argv) : QApplication(argc, 
     installFontSubstitutes();
     installFormAccessibility();
     installMenuBarKeys();
+    installPaintingBelowOne();
 #if defined(Q_OS_WASM)
     installBrowserPage();
     installBrowserAccessibility();
