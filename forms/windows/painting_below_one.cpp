@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QImage>
+#include <QPaintEngine>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QTransform>
@@ -34,16 +35,16 @@ protected:
         if (event->type() != QEvent::Paint || &widget == m_replaying)
             return false;
 
-        const QRegion region = static_cast<QPaintEvent&>(*event).region();
-        const qreal ratio = widget.devicePixelRatioF();
         const bool fillsHere = widget.autoFillBackground() && !widget.isWindow() &&
                                widget.testAttribute(Qt::WA_NoSystemBackground);
-        if (ratio >= 1.0 && !fillsHere)
+        if (!fillsHere && widget.devicePixelRatioF() >= 1.0)
             return false;
-
         QPainter painter(&widget);
         if (!painter.isActive())
             return false;
+        // The ratio of what is painted on: a window below 1 may still be drawn into an image at 1.
+        const qreal ratio = painter.paintEngine()->paintDevice()->devicePixelRatioF();
+        const QRegion region = static_cast<QPaintEvent&>(*event).region();
         if (ratio < 1.0) {
             // The painter's transform is the widget's unscaled offset in the backing store.
             const QTransform offset = painter.deviceTransform();
