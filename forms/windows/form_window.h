@@ -31,12 +31,17 @@ public:
     void showModeless();
 
 protected:
+    // Each time the window loads, moved where it must be to lie inside its screen's work area.
+    void showEvent(QShowEvent* event) override;
+
     // The controls the rows made, for the window to take as FormControls of its own keys.
     [[nodiscard]] const BuiltControls& builtControls() const {
         return m_clientArea.builtControls();
     }
 
 private:
+    void keepInsideWorkArea();
+
     FormClientArea& m_clientArea;
     QRect m_storedGeometry;
 };
