@@ -3,7 +3,8 @@
 // a 320 x 568 phone at device scale 2 with the page scaled to fit, and a phone pinched in and back
 // out. Each screenshot is brought back to one pixel per pixel of the client area and laid over
 // the Linux rendering at 1 (tools/screenshot): a caption cut, a box or a button not drawn, lines
-// shredded or red and blue swapped show as a share of the client area that differs.
+// shredded show as a share of the client area that differs; red and blue swapped, as the sketch's
+// frame gone from teal to olive.
 //   node tests/web/scale_test.mjs SITE_DIR REFERENCE_DIR [SCREENSHOT_DIR]
 // REFERENCE_DIR/start/form1.png is the rendering at the start. Prints a line per case with its
 // figure; fails on the first miss.
@@ -110,6 +111,30 @@ function differingShare(shot, originX, originY, scale) {
     return { compared: compared / ((client.width / block | 0) * (client.height / block | 0)), share: differing / Math.max(1, compared) };
 }
 
+// Of the sketch's teal frame (Shape1) on the screen, the share of its bands' middle pixels that
+// are teal: red and blue swapped make it olive.
+function tealBands(shot, originX, originY, scale) {
+    const frame = { left: frameAtOne.left, right: frameAtOne.right, top: frameAtOne.top - referenceTop,
+        bottom: frameAtOne.bottom - referenceTop };
+    const spots = [];
+    for (let x = frame.left + 10; x < frame.right - 10; x += 6)
+        spots.push([x, frame.top + 2.5], [x, frame.bottom - 2.5]);
+    for (let y = frame.top + 10; y < frame.bottom - 10; y += 6)
+        spots.push([frame.left + 2.5, y], [frame.right - 2.5, y]);
+    let seen = 0;
+    let teal = 0;
+    for (const [x, y] of spots) {
+        const px = Math.floor(originX + x * scale);
+        const py = Math.floor(originY + y * scale);
+        if (px < 0 || py < 0 || px >= shot.width || py >= shot.height)
+            continue;
+        ++seen;
+        if (isTeal(shot.rgba, (py * shot.width + px) * 4))
+            ++teal;
+    }
+    return teal / Math.max(1, seen);
+}
+
 const chromiumPath = execFileSync('sh', ['-c', 'command -v chromium'], { encoding: 'utf8' }).trim();
 const server = await serve(siteDir);
 const origin = `http://127.0.0.1:${server.address().port}`;
@@ -159,9 +184,12 @@ async function looksAsAtOne(page, name, placed, least = 0.95) {
     const shot = decodePng(bytes);
     const view = await viewportOf(page);
     const k = view.scale * view.ratio;
-    const { compared, share } = differingShare(shot, (placed.x - view.left) * k, (placed.y - view.top) * k, k);
-    check(compared >= least && share <= allowedShare,
-        `${name}: ${(100 * share).toFixed(2)} % of the client area differs from the rendering at 1 ` +
+    const [originX, originY] = [(placed.x - view.left) * k, (placed.y - view.top) * k];
+    const { compared, share } = differingShare(shot, originX, originY, k);
+    const teal = tealBands(shot, originX, originY, k);
+    check(compared >= least && share <= allowedShare && teal >= 0.95,
+        `${name}: ${(100 * share).toFixed(2)} % of the client area differs from the rendering at 1, ` +
+        `${(100 * teal).toFixed(0)} % of the sketch's frame is teal ` +
         `(${(100 * compared).toFixed(0)} % of it on the screen, ${k.toFixed(2)} device pixels a pixel)`);
 }
 
