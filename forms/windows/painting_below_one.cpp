@@ -20,7 +20,8 @@ namespace {
 // attaches to it, and the clip follows its transform.
 //
 // Qt fills a widget's background before its paint event, out of reach, and below 1 that fill
-// lands unscaled on its neighbours; so the widgets that fill their background leave it here.
+// lands unscaled on its neighbours; so the widgets that fill their background leave that fill to
+// this filter, which makes it through the same painter as the rest.
 class PaintingBelowOne final : public QObject {
 public:
     using QObject::QObject;
