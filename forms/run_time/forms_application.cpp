@@ -8,6 +8,7 @@
 #include "forms/run_time/platform_host.h"
 #include "forms/run_time/program_end.h"
 #include "forms/windows/form_font.h"
+#include "forms/windows/painting_below_one.h"
 
 #include <QWidget>
 
@@ -27,6 +28,7 @@ FormsApplication::FormsApplication(int& argc, char** argv) : QApplication(argc, 
     installMenuBarKeys();
     // The menu bar that the keyboard reached is drawn by a style of its own over the platform's.
     replaceStyleForMenuBarKeys();
+    installPaintingBelowOne();
     host::install();
 }
 

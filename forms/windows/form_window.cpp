@@ -5,6 +5,10 @@
 #include "forms/windows/twips.h"
 
 #include <QMenuBar>
+#include <QScreen>
+#include <QShowEvent>
+
+#include <algorithm>
 
 namespace forms {
 
@@ -49,6 +53,30 @@ void FormWindow::showModeless() {
     }
     raise();
     activateWindow();
+}
+
+void FormWindow::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    // A window coming back from minimised keeps where the user left it.
+    if (!event->spontaneous())
+        keepInsideWorkArea();
+}
+
+void FormWindow::keepInsideWorkArea() {
+    // The stored place is in pixels of 96 dpi: at 150 % on a small screen the window would run
+    // past the screen's bottom or behind the task bar. The title bar never goes above or left of
+    // the work area, where the user could no longer take it.
+    const QScreen* const shownOn = screen();
+    if (!shownOn || isMaximized() || isFullScreen())
+        return;
+    const QRect area = shownOn->availableGeometry();
+    const QRect frame = frameGeometry();
+    QPoint shift(std::min(0, area.right() - frame.right()),
+                 std::min(0, area.bottom() - frame.bottom()));
+    shift.setX(std::max(shift.x(), area.left() - frame.left()));
+    shift.setY(std::max(shift.y(), area.top() - frame.top()));
+    if (!shift.isNull())
+        move(pos() + shift);
 }
 
 } // namespace forms

@@ -31,6 +31,9 @@ public:
     void showModeless();
 
 protected:
+    // Each time the window loads, moved where it must be to lie inside its screen's work area.
+    void showEvent(QShowEvent* event) override;
+
     // Makes the table's rows and menu bar, once, and gives the window its controls by its keys.
     template <const auto& table>
     requires WindowTable<table>
@@ -49,6 +52,7 @@ private:
     void placeBelowMenuBar();
     // Made with these again each time it loads, as the platform may have set others since.
     void applyTopLevelFlags();
+    void keepInsideWorkArea();
 
     FormClientArea& m_clientArea;
     std::optional<Qt::WindowFlags> m_topLevelFlags;

@@ -24,14 +24,16 @@ QPixmap stretchPicture(const QImage& picture, const QSize& box, qreal devicePixe
     const QPixmap source = QPixmap::fromImage(picture);
     if (source.isNull())
         return {};
+    // Stretched in device pixels, the ratio given only once it is drawn: Qt 6.4's painter never
+    // scales below 1, and would fill a corner of the picture only.
     QPixmap stretched((QSizeF(box) * devicePixelRatio).toSize());
-    stretched.setDevicePixelRatio(devicePixelRatio);
     stretched.fill(Qt::transparent);
     QPainter scaler(&stretched);
     scaler.setRenderHint(QPainter::SmoothPixmapTransform);
-    scaler.drawPixmap(QRect(QPoint(0, 0), box), source);
+    scaler.drawPixmap(stretched.rect(), source);
     if (!scaler.end())
         return {};
+    stretched.setDevicePixelRatio(devicePixelRatio);
     return stretched;
 }
 

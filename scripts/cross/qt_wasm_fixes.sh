@@ -18,6 +18,27 @@ if grep -q 'tb\.flags & Qt::WindowM[ai][xn]imized' "$compositor" ||
     exit 1
 fi
 
+# A pinch changes the device pixel ratio, which Qt takes as the visual viewport's scale times the
+# window's: the backing store is made again at each step, and below a ratio of 1 the painter
+# draws unscaled into it. The ratio stays the window's, and at least 1: the canvas is drawn at a
+# scale Qt draws right, and the page scales it, crisply, as it zooms.
+screen="$src/src/plugins/platforms/wasm/qwasmscreen.cpp"
+sed -i -e 's/double effectiveDevicePixelRatio = std::min(dpr \* scale, dpr);/double effectiveDevicePixelRatio = std::max(dpr, 1.0); Q_UNUSED(scale);/' "$screen"
+if ! grep -q 'double effectiveDevicePixelRatio = std::max(dpr, 1.0); Q_UNUSED(scale);' "$screen"; then
+    echo "error: the device pixel ratio could not be kept at the window's in $screen" >&2
+    exit 1
+fi
+
+# A texture made again (a window resized) is filled from QImage, converted to RGBA, while every
+# later update is the image's own BGRA and the compositor swaps red and blue back: what is not
+# updated at once shows red and blue swapped. The whole image goes in as the updates do.
+store="$src/src/plugins/platforms/wasm/qwasmbackingstore.cpp"
+perl -0pi -e 's/(\n    if \(!m_texture->isCreated\(\)\) \{\n)/\n    const bool wholeImage = !m_texture->isCreated();$1/; s/(\n    m_texture->bind\(\);\n)/$1    if (wholeImage)\n        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, m_image.width(), m_image.height(), GL_RGBA,\n                        GL_UNSIGNED_BYTE, m_image.constBits());\n/' "$store"
+if [ "$(grep -c 'wholeImage' "$store")" -ne 2 ]; then
+    echo "error: the texture made again could not be filled as its updates are in $store" >&2
+    exit 1
+fi
+
 # Every byte of the platform's own faces is downloaded: of the three, the program, which carries
 # its faces, keeps DejaVu Sans alone, the fallback for a character its faces lack, reduced to the
 # letters and signs of the languages written in Latin, Greek and Cyrillic letters and the common

@@ -5,7 +5,9 @@
 # 2. the differential's figures and digests, which must be the native build's, line for line;
 # 3. the browser test (tests/web/browser_test.mjs) in the machine's Chromium, against the Linux
 #    renderings of the same fonts, made here by tools/screenshot; its screenshots go to
-#    build/web-screenshots/.
+#    build/web-screenshots/;
+# 4. Form1 at desktop zoom, on a small phone and through a pinch against the same renderings
+#    (tests/web/scale_test.mjs).
 set -eu
 top=$(cd "$(dirname "$0")/../.." && pwd)
 cd "$top"
@@ -54,3 +56,6 @@ render en_US.UTF-8 calc-en --calculate
 render it_IT.UTF-8 typed-it --cutoff 7,1 --attenuation 40 --impedance 75 --calculate
 (cd tests/web && npm ci --no-audit --no-fund --silent)
 node tests/web/browser_test.mjs build/web/site build/web/bare-site "$renderings" build/web-screenshots
+
+echo "== Form1 at the scales of zoom, a phone and a pinch"
+node tests/web/scale_test.mjs build/web/site "$renderings" build/web-screenshots
