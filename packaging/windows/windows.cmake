@@ -165,8 +165,11 @@ set(program_key "${vendor_key}\\${CPACK_PACKAGE_INSTALL_REGISTRY_KEY}")
 # The NSIS script's defines: a 64-bit installer for a 64-bit program (it needs no 32-bit layer and
 # writes the 64-bit registry); the installer file's version and description, as the program's;
 # the program's name at the foot of every page, not "Nullsoft Install System" (CPack's own
-# setting for it asks for trimming, which makensis does only on Windows); the licence page as
-# information, passed with "Avanti", since the GPL asks for no acceptance.
+# setting for it asks for trimming, which makensis does only on Windows); the manifest's systems,
+# Windows 10 and 11, and its scaling, the pictures' below; the folder page proposing an installed
+# copy's folder; the licence page as information, passed with "Avanti", since the GPL asks for no
+# acceptance; the last status line in words that fit the uninstaller too (NSIS's Italian says
+# "Installazione completata" in both), and a details button whose text fits it.
 set(CPACK_NSIS_DEFINES "
   Target amd64-unicode
   BrandingText \"${ELLITTICO_PROGRAM_NAME} ${PROJECT_VERSION}\"
@@ -187,6 +190,12 @@ set(CPACK_NSIS_DEFINES "
   !define MUI_LICENSEPAGE_TEXT_BOTTOM $(ellittico_licence_bottom)
   LangString ellittico_licence_bottom 1040 \"${ELLITTICO_PROGRAM_NAME} è software libero: la licenza non chiede di essere accettata. Seleziona Avanti per continuare.\"
   LangString ellittico_licence_bottom 1033 \"${ELLITTICO_PROGRAM_NAME} is free software: its licence asks for no acceptance. Click Next to continue.\"
+  CompletedText $(ellittico_completed)
+  LangString ellittico_completed 1040 \"Completato\"
+  LangString ellittico_completed 1033 \"Completed\"
+  DetailsButtonText $(ellittico_details)
+  LangString ellittico_details 1040 \"&Dettagli\"
+  LangString ellittico_details 1033 \"Show &details\"
   !define MUI_FINISHPAGE_RUN_TEXT $(ellittico_run)
   LangString ellittico_run 1040 \"Avvia ${ELLITTICO_PROGRAM_NAME}\"
   LangString ellittico_run 1033 \"Start ${ELLITTICO_PROGRAM_NAME}\"

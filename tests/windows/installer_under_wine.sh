@@ -23,9 +23,11 @@ WINEPREFIX=$prefix wineserver -k 2>/dev/null || true
 rm -rf "$prefix"
 [ -z "$shots" ] || { rm -rf "$shots" && mkdir -p "$shots"; }
 
+# A failure ends what still runs in the prefix, a wizard left open among it.
 fail() {
     echo "FAIL: $*" >&2
     [ -z "$shots" ] || import -window root "$shots/failure.png" 2>/dev/null || true
+    WINEPREFIX=$prefix wineserver -k 2>/dev/null || true
     exit 1
 }
 
@@ -45,8 +47,12 @@ listed() {
     done | grep -c 'DisplayName *REG_SZ *Calcolo filtri ellittici$' || true
 }
 # Every file of the Windows side but Windows' own, and the program's keys as read: what an install,
-# a cancelled one or an uninstall leaves.
-files_now() { (cd "$prefix/drive_c" && find . -path ./windows -prune -o -print | LC_ALL=C sort); }
+# a cancelled one or an uninstall leaves. The uninstaller's wizard runs from a copy of itself in the
+# user's Temp, which leaves its folder there empty, as on Windows; it is not the program's.
+files_now() {
+    (cd "$prefix/drive_c" && find . -path ./windows -prune -o -path './users/*/Temp/~nsu*.tmp' -empty -prune \
+        -o -print | LC_ALL=C sort)
+}
 keys_now() { for k in $keys; do "$wine_run" reg query "$k" 2>/dev/null | tr -d '\r'; done; }
 
 wait_for() {
@@ -77,7 +83,12 @@ shot() { [ -z "$shots" ] || import -window root "$shots/$1.png"; }
 # much lower than a wizard page.
 start_installer() {
     status_file=$(mktemp)
-    ("$wine_run" "$installer"; echo $? >"$status_file") &
+    # Its status whatever it is: a cancelled installer fails, and set -e would end the subshell.
+    (
+        code=0
+        "$wine_run" "$installer" || code=$?
+        echo "$code" >"$status_file"
+    ) &
     wizard=$(wait_window '^Installazione di ellittico$') || fail "no installer window in Italian"
     sleep 1
     height=$(xdotool getwindowgeometry --shell "$wizard" | sed -n 's/^HEIGHT=//p')
@@ -234,6 +245,6 @@ if [ -n "$shots" ]; then
     shot scaled-welcome
     press "$wizard" Return
     shot scaled-licence
-    cancel_installer "scaled licence"
+    cancel_installer scaled-licence
 fi
 echo "PASS"
