@@ -223,7 +223,8 @@ else
     press "$wizard" Return # Chiudi
 fi
 wait_for '[ ! -e "$folder" ]' || true
-sleep 1
+# Then the uninstaller's copy of itself ends.
+WINEPREFIX=$prefix wineserver -w
 [ ! -e "$folder" ] || fail "left behind: $(find "$folder" | head -n 5)"
 [ ! -e "$menu" ] || fail "Start menu entry left behind"
 for k in $keys; do
