@@ -203,6 +203,8 @@ set(CPACK_NSIS_DEFINES "
   LangString ellittico_replace 1033 \"Replacing the installed copy in \"
   LangString ellittico_replace_failed 1040 \"La copia di ${ELLITTICO_PROGRAM_NAME} installata in $3 non si è potuta rimuovere (codice $1).\"
   LangString ellittico_replace_failed 1033 \"The copy of ${ELLITTICO_PROGRAM_NAME} installed in $3 could not be removed (code $1).\"
+  !define MUI_WELCOMEFINISHPAGE_BITMAP_NOSTRETCH
+  !define MUI_UNWELCOMEFINISHPAGE_BITMAP_NOSTRETCH
   !define MUI_CUSTOMFUNCTION_GUIINIT ellittico_scaled_pictures
   !define MUI_CUSTOMFUNCTION_UNGUIINIT un.ellittico_scaled_pictures
   !macro ellittico_scaled_pictures un
@@ -213,11 +215,11 @@ set(CPACK_NSIS_DEFINES "
     IntCmp $0 144 0 ellittico_scaled_done
     IntCmp $0 192 ellittico_scaled_2x ellittico_scaled_15x ellittico_scaled_2x
     ellittico_scaled_15x:
-      File \"/oname=$PLUGINSDIR\\modern-wizard.bmp\" \"${wizard_pictures}/side_panel-246x471.bmp\"
+      File \"/oname=$PLUGINSDIR\\modern-wizard.bmp\" \"${wizard_pictures}/side_panel-270x495.bmp\"
       File \"/oname=$PLUGINSDIR\\modern-header.bmp\" \"${wizard_pictures}/header-225x86.bmp\"
       Goto ellittico_scaled_set
     ellittico_scaled_2x:
-      File \"/oname=$PLUGINSDIR\\modern-wizard.bmp\" \"${wizard_pictures}/side_panel-328x628.bmp\"
+      File \"/oname=$PLUGINSDIR\\modern-wizard.bmp\" \"${wizard_pictures}/side_panel-360x660.bmp\"
       File \"/oname=$PLUGINSDIR\\modern-header.bmp\" \"${wizard_pictures}/header-300x114.bmp\"
     ellittico_scaled_set:
       SetBrandingImage /IMGID=1046 /RESIZETOFIT \"$PLUGINSDIR\\modern-header.bmp\"

@@ -244,6 +244,25 @@ if [ -n "$shots" ]; then
     WINEPREFIX=$prefix wineserver -w
     start_installer
     shot scaled-welcome
+    # The side panel shows the picture drawn for 150 % pixel for pixel, neither the 100 % one
+    # stretched nor a stretched one: found by a piece of its icon near the window's corner, then
+    # compared over the part that any rounding of the panel's size leaves in view.
+    drawn="$here/../../packaging/windows/wizard/side_panel-270x495.bmp"
+    eval "$(xdotool getwindowgeometry --shell "$wizard")"
+    left=$((X > 40 ? X - 40 : 0)) top=$((Y > 60 ? Y - 60 : 0))
+    convert "$shots/scaled-welcome.png" -crop "320x320+$left+$top" +repage "$shots/corner.png"
+    convert "$drawn" -crop 60x40+105+100 +repage "$shots/panel-piece.png"
+    found=$(compare -metric AE -dissimilarity-threshold 1 -subimage-search "$shots/corner.png" \
+        "$shots/panel-piece.png" null: 2>&1 | sed -n 's/^0 @ \([0-9]*\),\([0-9]*\)$/\1 \2/p') || true
+    rm -f "$shots/corner.png" "$shots/panel-piece.png"
+    [ -n "$found" ] || fail "the side panel at 150 % does not show the picture drawn for it unstretched"
+    panel_x=$((left + ${found% *} - 85)) panel_y=$((top + ${found#* } - 60))
+    convert "$shots/scaled-welcome.png" -crop "230x415+$panel_x+$panel_y" +repage "$shots/panel-shown.png"
+    convert "$drawn" -crop 230x415+20+40 +repage "$shots/panel-drawn.png"
+    differing=$(compare -metric AE "$shots/panel-shown.png" "$shots/panel-drawn.png" null: 2>&1) || true
+    rm -f "$shots/panel-shown.png" "$shots/panel-drawn.png"
+    [ "$differing" = 0 ] || fail "the side panel at 150 % is stretched: $differing pixels differ"
+    echo "side panel at 150 %: the picture drawn for it, pixel for pixel"
     press "$wizard" Return
     shot scaled-licence
     cancel_installer scaled-licence

@@ -58,16 +58,20 @@ void drawIcon(QPainter& painter, QPointF topLeft, int size) {
 } // namespace
 
 QImage wizardSidePanel(double scale) {
-    QImage image = blank(164, 314, scale);
+    // Above 100 % the wizard's panel comes out a few pixels larger or smaller than the scaled size,
+    // as the dialog font's metrics round, and it shows the picture's middle unstretched: the
+    // picture goes beyond that size all round, for the wizard to cut off.
+    const double margin = scale > 1 ? 8 : 0;
+    QImage image = blank(164 + 2 * margin, 314 + 2 * margin, scale);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.scale(static_cast<double>(image.width()) / 164,
-                  static_cast<double>(image.height()) / 314);
+    painter.scale(scale, scale);
+    painter.translate(margin, margin);
 
     QLinearGradient shade(0, 0, 0, 314);
     shade.setColorAt(0, titleTeal);
     shade.setColorAt(1, titleTeal.darker(170));
-    painter.fillRect(QRectF(0, 0, 164, 314), shade);
+    painter.fillRect(QRectF(-margin, -margin, 164 + 2 * margin, 314 + 2 * margin), shade);
 
     // The icon on a light tile, as the program's window shows it on its title bar.
     const QRectF tile(34, 30, 96, 96);
@@ -76,8 +80,8 @@ QImage wizardSidePanel(double scale) {
     painter.drawRoundedRect(tile, 10, 10);
     const int iconPixels = static_cast<int>(std::lround(80 * scale));
     drawIcon(painter,
-             QPointF((tile.center().x() * scale) - iconPixels / 2.0,
-                     (tile.center().y() * scale) - iconPixels / 2.0),
+             QPointF(((tile.center().x() + margin) * scale) - iconPixels / 2.0,
+                     ((tile.center().y() + margin) * scale) - iconPixels / 2.0),
              iconPixels);
 
     // The response sketch in its cyan frame, as the main window draws it.
@@ -93,8 +97,7 @@ QImage wizardHeader(double scale) {
     QImage image = blank(150, 57, scale);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.scale(static_cast<double>(image.width()) / 150,
-                  static_cast<double>(image.height()) / 57);
+    painter.scale(scale, scale);
 
     drawResponse(painter, QRectF(58, 10, 84, 38), titleTeal, sketchCyan, 1.5);
     const int iconPixels = static_cast<int>(std::lround(48 * scale));
