@@ -3,8 +3,8 @@
 # The installer as a Windows user or an administrator's script runs it, under wine in a prefix of
 # its own: silent with /S, it puts the program and its licences under Program Files, a Start menu
 # entry and an uninstaller registered with Windows as its list of installed apps reads it; run
-# again over that copy, it replaces it in place; the uninstaller, silent too, takes all of it away
-# again, registry keys included.
+# again over that copy, it replaces it in place, and over one whose uninstaller fails it fails and
+# leaves it; the uninstaller, silent too, takes all of it away again, registry keys included.
 # With a folder for screenshots, the same through the wizards as a user goes through them, each
 # page shot: installed to the end, where the ticked "Avvia" starts the program; run again over that
 # copy, asking nothing first, and cancelled at its first page and at the folder page, which
@@ -192,6 +192,14 @@ echo "$installed_files" >"$installed_list"
 if [ -z "$shots" ]; then
     "$wine_run" "$installer" /S || fail "the installer over an installed copy exited with $?"
     check_as_installed "installed again, silently"
+    # A copy whose uninstaller fails is left as it is, and the installer fails rather than write
+    # over it: an uninstaller that is some other program, which knows none of its options.
+    cp "$folder/Uninstall.exe" "$installed_list.uninstaller"
+    cp "$prefix/drive_c/windows/system32/reg.exe" "$folder/Uninstall.exe"
+    ! "$wine_run" "$installer" /S || fail "the installer over a copy it could not remove reports success"
+    cp "$installed_list.uninstaller" "$folder/Uninstall.exe"
+    rm -f "$installed_list.uninstaller"
+    check_as_installed "not replaced, as its uninstaller failed"
 else
     start_installer
     shot again-welcome
