@@ -108,9 +108,9 @@ set(ELLITTICO_COPYRIGHT_IT "${copyright_years} ${holders}")
 if(ELLITTICO_SOURCE_URL)
     set(ELLITTICO_SOURCE_PLACE ", pubblicato in ${ELLITTICO_SOURCE_URL}")
 endif()
-# Text files as Windows' Notepad shows them: UTF-8, every line ended by CR LF, those texts put in
-# included; the read-me in Italian with a byte-order mark, without which the Notepad of Windows 10
-# before 1903 reads it in the ANSI code page.
+# Text files as Windows' Notepad shows them: UTF-8, every line ended by CR LF, the lines of the
+# texts put into them too; the read-me, in Italian, with a byte-order mark, without which the
+# Notepad of Windows 10 before 1903 reads it in the ANSI code page.
 function(ellittico_windows_text template output)
     file(READ ${CMAKE_CURRENT_SOURCE_DIR}/${template} text)
     string(CONFIGURE "${text}" text @ONLY)
@@ -169,7 +169,9 @@ set(program_key "${vendor_key}\\${CPACK_PACKAGE_INSTALL_REGISTRY_KEY}")
 # Windows 10 and 11, and its scaling, the pictures' below; the folder page proposing an installed
 # copy's folder; the licence page as information, passed with "Avanti", since the GPL asks for no
 # acceptance; the last status line in words that fit the uninstaller too (NSIS's Italian says
-# "Installazione completata" in both), and a details button whose text fits it.
+# "Installazione completata" in both), and a details button whose text fits it; the side panel
+# shown as drawn, never stretched, and, the wizard being scaled by Windows' DPI setting as it
+# starts, the pictures drawn for 150 and 200 % swapped in at those settings.
 set(CPACK_NSIS_DEFINES "
   Target amd64-unicode
   BrandingText \"${ELLITTICO_PROGRAM_NAME} ${PROJECT_VERSION}\"
@@ -257,9 +259,9 @@ set(CPACK_NSIS_EXTRA_PREINSTALL_COMMANDS "
   ellittico_replaced:
   SetOutPath \"$INSTDIR\"")
 
-
-# What Windows' list of installed apps reads: the flags as numbers, and the size in kilobytes
-# (the files the installer's one section holds). An uninstall shortcut named in Italian.
+# What Windows' list of installed apps reads: the flags as numbers, the size in kilobytes (the
+# files the installer's one section holds), and the publisher in Italian, where CPack writes its
+# vendor, which also names the program's registry key. An uninstall shortcut named in Italian.
 set(CPACK_NSIS_EXTRA_INSTALL_COMMANDS "
   WriteRegDWORD SHCTX \"${uninstall_key}\" \"NoModify\" 1
   WriteRegDWORD SHCTX \"${uninstall_key}\" \"NoRepair\" 1

@@ -8,8 +8,8 @@
 # With a folder for screenshots, the same through the wizards as a user goes through them, each
 # page shot: installed to the end, where the ticked "Avvia" starts the program; run again over that
 # copy, asking nothing first, and cancelled at its first page and at the folder page, which
-# leaves the copy as it was; run again to the end, which replaces it; uninstalled; then the first
-# page again at 150 % (folder/scaled-*.png), to be looked at.
+# leaves the copy as it was; run again to the end, which replaces it; uninstalled; then its first
+# pages again at 150 % (folder/scaled-*.png), the side panel shown as drawn for that scale.
 #   installer_under_wine.sh installer.exe [screenshot-folder]
 # ELLITTICO_WINEPREFIX names the prefix, made anew here; DISPLAY as for wine.
 set -eu
