@@ -63,10 +63,11 @@ bench: build
 	$(BUILD)/bench/startup/ellittico_startup_bench $(BUILD)/bench/startup/ellittico_startup_probe
 	$(BUILD)/bench/startup/ellittico_outside_startup_bench $(BUILD)/bench/startup/ellittico_startup_probe
 
-# Redraws the pictures into ui/assets/; commit what changes. The normal build never runs this.
+# Redraws the pictures into ui/assets/ and the installer's into packaging/windows/wizard/; commit
+# what changes. The normal build never runs this.
 assets: configure
 	cmake --build --preset $(PRESET) --target ellittico_asset_generator
-	QT_QPA_PLATFORM=offscreen $(BUILD)/tools/asset_generator/ellittico_asset_generator ui/assets
+	QT_QPA_PLATFORM=offscreen $(BUILD)/tools/asset_generator/ellittico_asset_generator ui/assets packaging/windows/wizard
 
 # Redraws the README's pictures of the windows into docs/, after "Calcola", in an Italian locale.
 screenshot: build

@@ -47,11 +47,31 @@ for file in "$program" "$installer"; do
     done
     echo "$resource" | grep -A1 -x ProductName | tail -n 1 | grep -qx ellittico ||
         fail "$(basename "$file"): no product name"
+    echo "$resource" | grep -A1 -x CompanyName | tail -n 1 | grep -qx 'Gli sviluppatori di ellittico' ||
+        fail "$(basename "$file"): no publisher in Italian"
     for field in FileDescription LegalCopyright; do
         echo "$resource" | grep -A1 -x "$field" | tail -n 1 | grep -q . || fail "$(basename "$file"): no $field"
     done
 done
 echo "version $version in the program and the installer"
+
+# The manifests Windows reads as it starts each: the systems they are made for (Windows 10 and 11
+# share one identifier) and the scaling they do themselves; the program's own identity.
+win10='<supportedOS Id="{8e0f7a12-bfb3-4fe8-b9a5-48fd50a15a9a}"/>'
+for file in "$program" "$installer"; do
+    manifest=$(wrestool -x --raw -t 24 "$file" | tr -s ' \r\n' ' ') || fail "$(basename "$file"): no manifest"
+    echo "$manifest" | grep -q -F "$win10" || fail "$(basename "$file"): no supportedOS for Windows 10 and 11"
+    [ "$(echo "$manifest" | grep -o '<supportedOS ' | wc -l)" -eq 1 ] ||
+        fail "$(basename "$file"): supportedOS for systems before Windows 10"
+    echo "$manifest" | grep -q '<dpiAwareness [^>]*>PerMonitorV2[,<]' ||
+        fail "$(basename "$file"): not per-monitor (v2) DPI aware"
+done
+wrestool -x --raw -t 24 "$program" | tr -s ' \r\n' ' ' |
+    grep -q "<assemblyIdentity type=\"win32\" name=\"[a-z]*\.ellittico\.ellittico\" version=\"$version\.0\"" ||
+    fail "the program's manifest names no identity of version $version.0"
+wrestool -x --raw -t 24 "$program" | grep -q 'requestedExecutionLevel level="asInvoker"' ||
+    fail "the program asks for rights it does not need"
+echo "manifests: Windows 10 and 11, per-monitor v2 DPI awareness, the program's identity"
 
 icon=$(mktemp --suffix=.ico)
 trap 'rm -f "$icon"' EXIT
@@ -72,7 +92,6 @@ for file in ellittico.exe LICENSE.txt THIRD_PARTY_NOTICES.txt LEGGIMI.txt licenc
     echo "$listing" | grep -qx "$top/$file" || fail "$file is not in the zip"
 done
 unzip -p "$archive" "$top/ellittico.exe" | cmp -s - "$program" || fail "the zip holds another program file"
-unzip -p "$archive" "$top/LEGGIMI.txt" | grep -q "qt6-base, versione [0-9]" || fail "the read-me names no Qt source"
 
 # The GPL's full text goes with the program, as the read-me says.
 unzip -p "$archive" "$top/LICENSE.txt" | cmp -s - /usr/share/common-licenses/GPL-3 ||
@@ -86,15 +105,12 @@ for named in $(unzip -p "$archive" "$top/*" -x "$top/ellittico.exe" |
         fail "$named is named but not beside the program as licences/common-licenses/$name.txt"
 done
 
-# The read-me as Notepad shows it: UTF-8 with CR LF, the accents written as such.
-readme=$(mktemp)
-trap 'rm -f "$icon" "$readme"' EXIT
-unzip -p "$archive" "$top/LEGGIMI.txt" >"$readme"
-iconv -f UTF-8 -t UTF-8 "$readme" >/dev/null || fail "the read-me is not UTF-8"
-[ "$(grep -c . "$readme")" -eq "$(grep -c "$(printf '\r')\$" "$readme")" ] || fail "a line of the read-me does not end with CR LF"
-grep -q 'è' "$readme" || fail "no è in the read-me"
-grep -E -q "(^| )[Ee]' " "$readme" && fail "the read-me writes e' for è"
-echo "LICENSE.txt the GPL's full text, every named licence text beside it, the read-me UTF-8 with CR LF"
+echo "LICENSE.txt the GPL's full text, every named licence text beside it"
+# The notices and the read-me as Notepad shows them, in the folder as unpacked.
+unpacked=$(mktemp -d)
+trap 'rm -rf "$icon" "$unpacked"' EXIT
+unzip -q "$archive" -d "$unpacked"
+"$(dirname "$0")/check_notices.sh" "$unpacked/$top" || fail "the zip's notices"
 
 # The checksums to publish beside the three products, as a user checks them.
 listed=$(sed 's/^[0-9a-f]\{64\}  //' "$sums" | sort | tr '\n' ' ')

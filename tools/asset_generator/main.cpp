@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Draws every picture of ellittico and writes it into the directory given on the command line
-// (ui/assets/ of the source tree). Run by hand after changing a drawing; the build only embeds
-// the committed files.
+// (ui/assets/ of the source tree), and the Windows installer's into the second one if given
+// (packaging/windows/wizard/). Run by hand after changing a drawing; the build only embeds the
+// committed files.
 
 #include "forms/windows/picture_loading.h"
 #include "forms/windows/picture_resources.h"
 #include "tools/asset_generator/coil_chart_picture.h"
+#include "tools/asset_generator/installer_pictures.h"
 #include "tools/asset_generator/picture_files.h"
 #include "tools/asset_generator/symbol_pictures.h"
 #include "tools/asset_generator/window_icons.h"
@@ -76,8 +78,9 @@ int main(int argc, char** argv) {
     const QGuiApplication application(argc, argv);
 
     const QStringList arguments = QGuiApplication::arguments();
-    if (arguments.size() != 2) {
-        QTextStream(stderr) << "usage: " << arguments.value(0) << " OUTPUT-DIRECTORY\n";
+    if (arguments.size() != 2 && arguments.size() != 3) {
+        QTextStream(stderr) << "usage: " << arguments.value(0)
+                            << " OUTPUT-DIRECTORY [INSTALLER-DIRECTORY]\n";
         return 2;
     }
     AssetWriter out(arguments[1]);
@@ -152,5 +155,21 @@ int main(int argc, char** argv) {
     out.write(QStringLiteral("coil_chart.bmp"), greyBmpBytes(coilChart(1)));
     out.write(QStringLiteral("coil_chart@2x.bmp"), greyBmpBytes(coilChart(2)));
 
-    return out.failed() ? 1 : 0;
+    // The installer's wizard, a system-aware program, takes the set drawn for the display's scale.
+    bool failed = out.failed();
+    if (arguments.size() == 3) {
+        AssetWriter wizard(arguments[2]);
+        for (const double scale : {1.0, 1.5, 2.0}) {
+            const QImage side = wizardSidePanel(scale);
+            const QImage header = wizardHeader(scale);
+            wizard.write(
+                QStringLiteral("side_panel-%1x%2.bmp").arg(side.width()).arg(side.height()),
+                rgbBmpBytes(side));
+            wizard.write(
+                QStringLiteral("header-%1x%2.bmp").arg(header.width()).arg(header.height()),
+                rgbBmpBytes(header));
+        }
+        failed = failed || wizard.failed();
+    }
+    return failed ? 1 : 0;
 }
