@@ -81,20 +81,21 @@ fuzz: fuzz-build
 
 # make package ARCH=arm64 or ARCH=armhf: the Raspberry Pi OS package, cross-built, in
 # build/release-<arch>/. Only an ARCH given on the command line counts, not one in the environment.
+# dpkg-buildpackage on debian/, as a distribution builds it (scripts/build_deb.sh).
 PACKAGE_ARCH := $(if $(filter command line,$(origin ARCH)),$(ARCH))
 ifneq ($(filter-out arm64 armhf,$(PACKAGE_ARCH)),)
 $(error ARCH=$(PACKAGE_ARCH): the packages for other architectures are arm64 and armhf)
 endif
 RELEASE := release$(if $(PACKAGE_ARCH),-$(PACKAGE_ARCH))
 package: $(if $(PACKAGE_ARCH),deps-$(PACKAGE_ARCH),deps)
-	@cmake --preset $(RELEASE) >/dev/null
-	cmake --build --preset $(RELEASE)
-	cd build/$(RELEASE) && cpack
+	JOBS=$(JOBS) scripts/build_deb.sh build/$(RELEASE) $(PACKAGE_ARCH)
 	@ls build/$(RELEASE)/*.deb
 
-# The package exactly as users build it, held to Debian's policy and hardening.
+# The package exactly as users build it, held to Debian's policy and hardening, then installed
+# and tested by its autopkgtest (debian/tests), where it runs here.
 test-package: package
-	cmake -DBUILD_DIR=build/release -P tests/packaging/check_release_package.cmake
+	cmake -DBUILD_DIR=build/$(RELEASE) -P tests/packaging/check_release_package.cmake
+	$(if $(PACKAGE_ARCH),,tests/packaging/run_autopkgtest.sh build/$(RELEASE))
 
 # The Windows products, cross-built on the static Qt of scripts/cross/build_qt.sh (built once into
 # a cache outside the tree): build/windows/ellittico.exe, its zip and its installer, and SHA256SUMS,
@@ -140,8 +141,9 @@ deps-arm64 deps-armhf: deps-%:
 	@scripts/ensure_packages.sh $*
 
 # One tree per architecture, build/test-<arch>: the release build (Debian's hardening) with its
-# tests, run under qemu-user; then the package made from that same tree, held to lintian and
-# hardening-check, and the program it installs started on a display server. TESTS=calc builds and
+# tests, run under qemu-user; then the package, cross-built by dpkg-buildpackage as make package
+# ARCH=<arch> builds it, held to lintian and hardening-check, and the program it installs started
+# on a display server. TESTS=calc builds and
 # runs the calculation's tests alone (beside the program, which is still packaged and started).
 # make build-arm64 and build-armhf (with the same TESTS) build that tree alone.
 TESTS ?=
@@ -154,9 +156,8 @@ build-arm64 build-armhf: build-%: deps-%
 
 test-arm64 test-armhf: test-%: build-%
 	ctest --preset test-$* --parallel $(JOBS) $(if $(TESTS),--label-regex '^$(TESTS)$$')
-	cd build/test-$* && cpack
-	cmake -DBUILD_DIR=build/test-$* -P tests/packaging/check_release_package.cmake
-	tests/packaging/start_packaged_program.sh build/test-$*
+	$(MAKE) test-package ARCH=$*
+	tests/packaging/start_packaged_program.sh build/release-$*
 
 clean:
 	rm -rf build
