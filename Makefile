@@ -4,9 +4,14 @@ PRESET ?= dev
 BUILD  := build/$(PRESET)
 # The tests run side by side, one a processor: each window test has its own display or none.
 JOBS   ?= $(shell nproc)
+# Every product carries the newest changelog entry's date as its time, the same at each build of
+# that version (dpkg-buildpackage, gcc, rcc and CPack read it).
+ifndef SOURCE_DATE_EPOCH
+export SOURCE_DATE_EPOCH := $(shell date -d "$$(sed -n 's/^ -- .*>  //p;T;q' debian/changelog)" +%s)
+endif
 
 .PHONY: all deps configure build test test-dev test-asan test-package format format-check run bench assets screenshot
-.PHONY: package clean
+.PHONY: package clean test-reproducible
 .PHONY: fuzz fuzz-build test-fuzz
 .PHONY: windows windows-deps test-windows
 .PHONY: deps-web web serve-web test-web
@@ -158,6 +163,13 @@ test-arm64 test-armhf: test-%: build-%
 	ctest --preset test-$* --parallel $(JOBS) $(if $(TESTS),--label-regex '^$(TESTS)$$')
 	$(MAKE) test-package ARCH=$*
 	tests/packaging/start_packaged_program.sh build/release-$*
+
+# Each product built a second time, from a copy of the tree in another folder, under another
+# umask, time zone and locale, and compared with the tree's own; diffoscope shows a difference.
+# PRODUCTS="deb-amd64 windows" checks those alone (of deb-amd64 deb-arm64 deb-armhf windows web).
+PRODUCTS ?=
+test-reproducible: deps
+	scripts/check_reproducible.sh $(PRODUCTS)
 
 clean:
 	rm -rf build

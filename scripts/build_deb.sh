@@ -13,16 +13,8 @@ mkdir -p "$out"
 out=$(cd "$out" && pwd)
 source="$out/ellittico"
 
-rm -rf "$source"
 rm -f "$out"/ellittico_* "$out"/ellittico-dbgsym_*
-mkdir -p "$source"
-# What git tracks or would track, as it stands in the work tree; a tree without git, whole.
-if git -C "$top" rev-parse --is-inside-work-tree >/dev/null 2>&1; then
-    git -C "$top" ls-files -z --cached --others --exclude-standard |
-        tar -C "$top" --null -T - --ignore-failed-read -cf - 2>/dev/null | tar -C "$source" -xf -
-else
-    tar -C "$top" --exclude=./build -cf - . | tar -C "$source" -xf -
-fi
+"$top/scripts/copy_tree.sh" "$source"
 
 options="-b -us -uc"
 if [ -n "$arch" ] && [ "$arch" != "$(dpkg --print-architecture)" ]; then

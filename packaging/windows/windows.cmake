@@ -81,6 +81,11 @@ install(FILES ${qt_licence_files} DESTINATION licences)
 # The products build the program alone, not the tests beside it; it is stripped as it is linked.
 set(CMAKE_SKIP_INSTALL_ALL_DEPENDENCY ON)
 
+# No build's time in the products: none in the program's PE header, and the staged files' own
+# times and permissions set before the zip and the installer take them in.
+target_link_options(ellittico PRIVATE -Wl,--no-insert-timestamp)
+set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/stamp_staged_files.cmake)
+
 set(CPACK_GENERATOR "ZIP;NSIS")
 set(CPACK_PACKAGE_INSTALL_DIRECTORY ${ELLITTICO_PROGRAM_NAME})
 set(CPACK_PACKAGE_INSTALL_REGISTRY_KEY ${ELLITTICO_PROGRAM_NAME})
