@@ -104,11 +104,12 @@ test-package: package
 
 # The Windows products, cross-built on the static Qt of scripts/cross/build_qt.sh (built once into
 # a cache outside the tree): build/windows/ellittico.exe, its zip and its installer, and SHA256SUMS,
-# their checksums to publish beside them.
+# their checksums to publish beside them. The zip's DOS times are local: read as UTC, they are the
+# same in any time zone.
 windows: windows-deps
 	@scripts/cross/with_qt.sh windows -- cmake --preset windows >/dev/null
 	scripts/cross/with_qt.sh windows -- cmake --build --preset windows --target ellittico
-	cd build/windows && cpack && sha256sum $$(cat products.txt) >SHA256SUMS
+	cd build/windows && TZ=UTC0 cpack && sha256sum $$(cat products.txt) >SHA256SUMS
 	@cd build/windows && ls $$(cat products.txt) SHA256SUMS
 
 windows-deps:
@@ -166,10 +167,12 @@ test-arm64 test-armhf: test-%: build-%
 
 # Each product built a second time, from a copy of the tree in another folder, under another
 # umask, time zone and locale, and compared with the tree's own; diffoscope shows a difference.
-# PRODUCTS="deb-amd64 windows" checks those alone (of deb-amd64 deb-arm64 deb-armhf windows web).
+# PRODUCTS="deb-amd64 windows" checks those alone (of deb-amd64 deb-arm64 deb-armhf windows web);
+# KEPT=1 compares with the products the tree holds, as the suites built them, not built anew.
 PRODUCTS ?=
+KEPT ?=
 test-reproducible: deps
-	scripts/check_reproducible.sh $(PRODUCTS)
+	$(if $(filter 1,$(KEPT)),ELLITTICO_FIRST_BUILD=kept) scripts/check_reproducible.sh $(PRODUCTS)
 
 clean:
 	rm -rf build

@@ -4,6 +4,8 @@
 # second build runs minutes later, from a copy of the tree in a folder of another name and length,
 # under another umask, time zone and locale; a difference is shown by diffoscope, and fails.
 #   scripts/check_reproducible.sh [deb-amd64|deb-arm64|deb-armhf|windows|web]...  (default: all)
+# ELLITTICO_FIRST_BUILD=kept takes the products the tree holds as the first build (CI's suites have
+# just built them) rather than building them again.
 set -eu
 top=$(cd "$(dirname "$0")/.." && pwd)
 cd "$top"
@@ -41,7 +43,7 @@ mkdir -p "$work/locale"
 [ -d "$work/locale/it_IT.UTF-8" ] || localedef -i it_IT -f UTF-8 "$work/locale/it_IT.UTF-8"
 
 # The first build: the tree's own, as make builds it.
-for product in $products; do
+[ "${ELLITTICO_FIRST_BUILD:-}" = kept ] || for product in $products; do
     # shellcheck disable=SC2046
     (umask 022 && TZ=UTC LC_ALL=C.UTF-8 make $(target "$product"))
 done

@@ -109,10 +109,12 @@ set(vendor_key "Software\\${CPACK_PACKAGE_VENDOR}")
 # writes the 64-bit registry); the installer file's version and description, as the program's;
 # the program's name at the foot of every page, not "Nullsoft Install System" (CPack's own
 # setting for it asks for trimming, which makensis does only on Windows); the licence page as
-# information, passed with "Avanti", since the GPL asks for no acceptance.
+# information, passed with "Avanti", since the GPL asks for no acceptance; and no file's time kept
+# in the installer, where CPack's own page file would bring the build's.
 set(version_quad ${PROJECT_VERSION_MAJOR}.${PROJECT_VERSION_MINOR}.${PROJECT_VERSION_PATCH}.0)
 set(CPACK_NSIS_DEFINES "
   Target amd64-unicode
+  SetDateSave off
   BrandingText \"${ELLITTICO_PROGRAM_NAME} ${PROJECT_VERSION}\"
   VIProductVersion ${version_quad}
   VIFileVersion ${version_quad}
