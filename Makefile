@@ -171,7 +171,8 @@ test-arm64 test-armhf: test-%: build-%
 # KEPT=1 compares with the products the tree holds, as the suites built them, not built anew.
 PRODUCTS ?=
 KEPT ?=
-test-reproducible: deps
+test-reproducible:
+	@scripts/ensure_packages.sh reproducible
 	$(if $(filter 1,$(KEPT)),ELLITTICO_FIRST_BUILD=kept) scripts/check_reproducible.sh $(PRODUCTS)
 
 clean:
