@@ -4,9 +4,14 @@ PRESET ?= dev
 BUILD  := build/$(PRESET)
 # The tests run side by side, one a processor: each window test has its own display or none.
 JOBS   ?= $(shell nproc)
+# Every product carries the newest changelog entry's date as its time, the same at each build of
+# that version (dpkg-buildpackage, gcc, rcc and CPack read it).
+ifndef SOURCE_DATE_EPOCH
+export SOURCE_DATE_EPOCH := $(shell date -d "$$(sed -n 's/^ -- .*>  //p;T;q' debian/changelog)" +%s)
+endif
 
 .PHONY: all deps configure build test test-dev test-asan test-package format format-check run bench assets screenshot
-.PHONY: package clean
+.PHONY: package clean test-reproducible
 .PHONY: fuzz fuzz-build test-fuzz
 .PHONY: windows windows-deps test-windows
 .PHONY: deps-web web serve-web test-web
@@ -82,28 +87,30 @@ fuzz: fuzz-build
 
 # make package ARCH=arm64 or ARCH=armhf: the Raspberry Pi OS package, cross-built, in
 # build/release-<arch>/. Only an ARCH given on the command line counts, not one in the environment.
+# dpkg-buildpackage on debian/, as a distribution builds it (scripts/build_deb.sh).
 PACKAGE_ARCH := $(if $(filter command line,$(origin ARCH)),$(ARCH))
 ifneq ($(filter-out arm64 armhf,$(PACKAGE_ARCH)),)
 $(error ARCH=$(PACKAGE_ARCH): the packages for other architectures are arm64 and armhf)
 endif
 RELEASE := release$(if $(PACKAGE_ARCH),-$(PACKAGE_ARCH))
 package: $(if $(PACKAGE_ARCH),deps-$(PACKAGE_ARCH),deps)
-	@cmake --preset $(RELEASE) >/dev/null
-	cmake --build --preset $(RELEASE)
-	cd build/$(RELEASE) && cpack
+	JOBS=$(JOBS) scripts/build_deb.sh build/$(RELEASE) $(PACKAGE_ARCH)
 	@ls build/$(RELEASE)/*.deb
 
-# The package exactly as users build it, held to Debian's policy and hardening.
+# The package exactly as users build it, held to Debian's policy and hardening, then installed
+# and tested by its autopkgtest (debian/tests), where it runs here.
 test-package: package
-	cmake -DBUILD_DIR=build/release -P tests/packaging/check_release_package.cmake
+	cmake -DBUILD_DIR=build/$(RELEASE) -P tests/packaging/check_release_package.cmake
+	$(if $(PACKAGE_ARCH),,tests/packaging/run_autopkgtest.sh build/$(RELEASE))
 
 # The Windows products, cross-built on the static Qt of scripts/cross/build_qt.sh (built once into
 # a cache outside the tree): build/windows/ellittico.exe, its zip and its installer, and SHA256SUMS,
-# their checksums to publish beside them.
+# their checksums to publish beside them. The zip's DOS times are local: read as UTC, they are the
+# same in any time zone.
 windows: windows-deps
 	@scripts/cross/with_qt.sh windows -- cmake --preset windows >/dev/null
 	scripts/cross/with_qt.sh windows -- cmake --build --preset windows --target ellittico
-	cd build/windows && cpack && sha256sum $$(cat products.txt) >SHA256SUMS
+	cd build/windows && TZ=UTC0 cpack && sha256sum $$(cat products.txt) >SHA256SUMS
 	@cd build/windows && ls $$(cat products.txt) SHA256SUMS
 
 windows-deps:
@@ -141,8 +148,9 @@ deps-arm64 deps-armhf: deps-%:
 	@scripts/ensure_packages.sh $*
 
 # One tree per architecture, build/test-<arch>: the release build (Debian's hardening) with its
-# tests, run under qemu-user; then the package made from that same tree, held to lintian and
-# hardening-check, and the program it installs started on a display server. TESTS=calc builds and
+# tests, run under qemu-user; then the package, cross-built by dpkg-buildpackage as make package
+# ARCH=<arch> builds it, held to lintian and hardening-check, and the program it installs started
+# on a display server. TESTS=calc builds and
 # runs the calculation's tests alone (beside the program, which is still packaged and started).
 # make build-arm64 and build-armhf (with the same TESTS) build that tree alone.
 TESTS ?=
@@ -155,9 +163,18 @@ build-arm64 build-armhf: build-%: deps-%
 
 test-arm64 test-armhf: test-%: build-%
 	ctest --preset test-$* --parallel $(JOBS) $(if $(TESTS),--label-regex '^$(TESTS)$$')
-	cd build/test-$* && cpack
-	cmake -DBUILD_DIR=build/test-$* -P tests/packaging/check_release_package.cmake
-	tests/packaging/start_packaged_program.sh build/test-$*
+	$(MAKE) test-package ARCH=$*
+	tests/packaging/start_packaged_program.sh build/release-$*
+
+# Each product built a second time, from a copy of the tree in another folder, under another
+# umask, time zone and locale, and compared with the tree's own; diffoscope shows a difference.
+# PRODUCTS="deb-amd64 windows" checks those alone (of deb-amd64 deb-arm64 deb-armhf windows web);
+# KEPT=1 compares with the products the tree holds, as the suites built them, not built anew.
+PRODUCTS ?=
+KEPT ?=
+test-reproducible:
+	@scripts/ensure_packages.sh reproducible
+	$(if $(filter 1,$(KEPT)),ELLITTICO_FIRST_BUILD=kept) scripts/check_reproducible.sh $(PRODUCTS)
 
 clean:
 	rm -rf build

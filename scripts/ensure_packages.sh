@@ -6,11 +6,13 @@
 #                                              the rest)
 #   scripts/ensure_packages.sh arm64|armhf     (a Raspberry Pi build: this architecture's Qt, its
 #                                              cross compiler and qemu, beside the native set)
+#   scripts/ensure_packages.sh reproducible    (diffoscope and what it reads the products with,
+#                                              beside the native set)
 set -eu
 
 # A Raspberry Pi build needs the native set first (its own run, which takes the lock below).
 case "${1:-}" in
-arm64 | armhf) "$0" ;;
+arm64 | armhf | reproducible) "$0" ;;
 esac
 
 # Targets made side by side (make -j) install one at a time: apt takes its lists' lock only once.
@@ -27,7 +29,7 @@ arm64 | armhf)
     ;;
 esac
 
-packages="cmake ninja-build g++ clang-format qt6-base-dev libgtest-dev libbenchmark-dev xvfb xauth fonts-dejavu-core desktop-file-utils appstream dpkg-dev file fonts-dejavu-extra fonts-liberation2 lintian devscripts groff-base clang libclang-rt-14-dev libx11-dev x11-utils openbox libxdamage-dev libxfixes-dev libxcb1-dev qt6-translations-l10n"
+packages="cmake ninja-build g++ clang-format qt6-base-dev libgtest-dev libbenchmark-dev xvfb xauth fonts-dejavu-core desktop-file-utils appstream dpkg-dev file fonts-dejavu-extra fonts-liberation2 lintian devscripts debhelper autopkgtest locales groff-base clang libclang-rt-14-dev libx11-dev x11-utils openbox libxdamage-dev libxfixes-dev libxcb1-dev qt6-translations-l10n"
 if [ "${1:-}" = windows ]; then
     # The cross compiler and Qt's source (dpkg-dev unpacks it); wine with its own fonts, a display
     # server, a window manager and the tools that drive and read the program; locales for the
@@ -39,6 +41,14 @@ fi
 # The WebAssembly build and its tests ask for more: scripts/ensure_packages.sh web.
 if [ "${1:-}" = web ]; then
     packages="$packages emscripten binaryen nodejs node-acorn googletest chromium gzip fonttools"
+fi
+
+# diffoscope recommends a tool for every format it knows, some hundreds of packages: these products
+# need those it depends on, unzip and the binutils that read every architecture.
+recommends=""
+if [ "${1:-}" = reproducible ]; then
+    packages="diffoscope-minimal unzip xz-utils binutils-multiarch"
+    recommends="--no-install-recommends"
 fi
 
 missing_packages() {
@@ -76,4 +86,4 @@ echo "Installing missing packages:$missing"
 # Another apt at work (an unattended upgrade, a second build) is waited for, not failed on.
 $run env DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=900 update -q
 # shellcheck disable=SC2086
-$run env DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=900 install -y -q $missing
+$run env DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=900 install -y -q $recommends $missing

@@ -17,6 +17,3 @@ execute_process(COMMAND dpkg-architecture -qDEB_BUILD_MULTIARCH
     OUTPUT_VARIABLE build_multiarch OUTPUT_STRIP_TRAILING_WHITESPACE)
 set(QT_HOST_PATH /usr)
 set(QT_HOST_PATH_CMAKE_DIR /usr/lib/${build_multiarch}/cmake)
-
-# The package's architecture is the target's, not the build machine's (dpkg --print-architecture).
-set(CPACK_DEBIAN_PACKAGE_ARCHITECTURE ${ELLITTICO_DEBIAN_ARCH})

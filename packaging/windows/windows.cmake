@@ -133,6 +133,11 @@ install(FILES ${qt_licence_files} DESTINATION licences)
 # The products build the program alone, not the tests beside it; it is stripped as it is linked.
 set(CMAKE_SKIP_INSTALL_ALL_DEPENDENCY ON)
 
+# No build's time in the products: none in the program's PE header, and the staged files' own
+# times and permissions set before the zip and the installer take them in.
+target_link_options(ellittico PRIVATE -Wl,--no-insert-timestamp)
+set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/stamp_staged_files.cmake)
+
 set(CPACK_GENERATOR "ZIP;NSIS")
 set(CPACK_PACKAGE_INSTALL_DIRECTORY ${ELLITTICO_PROGRAM_NAME})
 set(CPACK_PACKAGE_INSTALL_REGISTRY_KEY ${ELLITTICO_PROGRAM_NAME})
@@ -171,9 +176,11 @@ set(program_key "${vendor_key}\\${CPACK_PACKAGE_INSTALL_REGISTRY_KEY}")
 # acceptance; the last status line in words that fit the uninstaller too (NSIS's Italian says
 # "Installazione completata" in both), and a details button whose text fits it; the side panel
 # shown as drawn, never stretched, and, the wizard being scaled by Windows' DPI setting as it
-# starts, the pictures drawn for 150 and 200 % swapped in at those settings.
+# starts, the pictures drawn for 150 and 200 % swapped in at those settings; and no file's time
+# kept in the installer, where CPack's own page file would bring the build's.
 set(CPACK_NSIS_DEFINES "
   Target amd64-unicode
+  SetDateSave off
   BrandingText \"${ELLITTICO_PROGRAM_NAME} ${PROJECT_VERSION}\"
   ManifestSupportedOS {8e0f7a12-bfb3-4fe8-b9a5-48fd50a15a9a}
   ManifestDPIAware true

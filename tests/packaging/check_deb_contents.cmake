@@ -1,21 +1,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Builds the .deb from the current build tree and checks that it carries what a desktop needs.
-file(REMOVE_RECURSE ${WORK_DIR})
-file(MAKE_DIRECTORY ${WORK_DIR})
-execute_process(COMMAND cpack --config ${CPACK_CONFIG} -B ${WORK_DIR}
-    RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE out)
-if(NOT rc EQUAL 0)
-    message(FATAL_ERROR "cpack failed:\n${out}")
-endif()
-
-file(GLOB debs ${WORK_DIR}/*.deb)
-list(LENGTH debs n)
-if(NOT n EQUAL 1)
-    message(FATAL_ERROR "expected one .deb in ${WORK_DIR}, found: ${debs}")
-endif()
-
+# Checks that the .deb carries what a desktop needs, and the relations that bring the rest.
+#   cmake -DDEB=path.deb -DDPKG_DEB=dpkg-deb -DAPP_ID=id -DPROGRAM_NAME=name -P check_deb_contents.cmake
+set(debs ${DEB})
 execute_process(COMMAND ${DPKG_DEB} --contents ${debs} OUTPUT_VARIABLE contents RESULT_VARIABLE rc)
-execute_process(COMMAND ${DPKG_DEB} --field ${debs} Depends OUTPUT_VARIABLE depends)
 if(NOT rc EQUAL 0)
     message(FATAL_ERROR "dpkg-deb could not read ${debs}")
 endif()
@@ -38,12 +25,25 @@ foreach(path IN LISTS expected)
     endif()
 endforeach()
 
-# The dependencies come from the binary's shared libraries, so Qt must be among them.
-if(NOT depends MATCHES "libqt6widgets6")
-    message(FATAL_ERROR "Depends does not name the Qt Widgets library: '${depends}'")
-endif()
-# Qt's own texts in Italian come from Debian's catalogue, which Qt's library packages do not pull in.
-if(NOT depends MATCHES "(^|, )qt6-translations-l10n(,|$| )")
-    message(FATAL_ERROR "Depends does not name Qt's translations: '${depends}'")
-endif()
-message(STATUS "package ${debs} holds every expected file; Depends: ${depends}")
+# Each row: a field, and a package it must name. The shared libraries' packages come from
+# dpkg-shlibdeps, so Qt Widgets must be among them; Qt's own texts in Italian come from Debian's
+# catalogue, which Qt's library packages do not pull in; the faces the windows are laid out for
+# (without them text falls back to wider fonts) are recommended.
+set(relations
+    Depends libqt6widgets6
+    Depends qt6-translations-l10n
+    Recommends fonts-liberation2
+    Recommends fonts-dejavu-extra)
+set(fields "")
+while(relations)
+    list(POP_FRONT relations field package)
+    execute_process(COMMAND ${DPKG_DEB} --field ${debs} ${field}
+        OUTPUT_VARIABLE value OUTPUT_STRIP_TRAILING_WHITESPACE)
+    if(NOT value MATCHES "(^|, )${package}( |,|$)")
+        message(FATAL_ERROR "${field} does not name ${package}: '${value}'")
+    endif()
+    if(NOT fields MATCHES "\n  ${field}: ")
+        string(APPEND fields "\n  ${field}: ${value}")
+    endif()
+endwhile()
+message(STATUS "package ${debs} holds every expected file${fields}")

@@ -1,25 +1,23 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Holds a .deb to Debian policy, as lintian reads it: any error or warning fails; the informational
-# tags are only shown, unless ANY_TAG_FAILS is set (the package as users build it must have none). The package's version must also be the
-# newest one its changelog gives, or the changelog would describe some other release.
-file(GLOB debs ${WORK_DIR}/*.deb)
-list(LENGTH debs n)
-if(NOT n EQUAL 1)
-    message(FATAL_ERROR "expected the one .deb that deb_package_contents builds in ${WORK_DIR}, found: '${debs}'")
-endif()
-
+# Holds the package to Debian policy as lintian reads it: any tag fails, pedantic and
+# informational ones too (a tag kept on purpose goes in debian/ with its reason, as an override).
+# The package's version must also be the newest one its changelog gives, or the changelog would
+# describe some other release.
+# The upload's .changes names every package the build made (the program's and its debug symbols')
+# and the .buildinfo; lintian reads them all, with its pedantic and informational tags.
+#   cmake -DCHANGES=path.changes -DDEB=path.deb -DLINTIAN=lintian -DDPKG_DEB=dpkg-deb
+#         -DDPKG_PARSECHANGELOG=dpkg-parsechangelog -DCHANGELOG=debian/changelog
+#         -DPACKAGE_NAME=name -DVERSION=x.y.z -P check_deb_policy.cmake
+set(debs ${DEB})
 # lintian refuses root unless told; the tests run as whoever runs them.
 execute_process(
-    COMMAND ${LINTIAN} --allow-root --fail-on error,warning --display-info --tag-display-limit 0 ${debs}
+    COMMAND ${LINTIAN} --allow-root --fail-on error,warning --pedantic --display-info --display-experimental
+        --tag-display-limit 0 ${CHANGES}
     RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE out)
-set(failing "EW")
-if(ANY_TAG_FAILS)
-    set(failing "EWIXP")
+if(NOT rc EQUAL 0 OR "\n${out}" MATCHES "\n[EWIXP]: ")
+    message(FATAL_ERROR "lintian finds fault with ${CHANGES} (exit ${rc}):\n${out}")
 endif()
-if(NOT rc EQUAL 0 OR "\n${out}" MATCHES "\n[${failing}]: ")
-    message(FATAL_ERROR "lintian finds fault with ${debs} (exit ${rc}):\n${out}")
-endif()
-message(STATUS "lintian passes ${debs}:\n${out}")
+message(STATUS "lintian --pedantic --info passes ${CHANGES}:\n${out}")
 
 execute_process(COMMAND ${DPKG_DEB} --field ${debs} Version
     OUTPUT_VARIABLE package_version OUTPUT_STRIP_TRAILING_WHITESPACE)

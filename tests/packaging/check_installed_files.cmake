@@ -89,11 +89,30 @@ endif()
 
 foreach(path IN ITEMS
         ${MANDIR}/man1/${PROGRAM_NAME}.1.gz
-        ${MANDIR}/it/man1/${PROGRAM_NAME}.1.gz
-        ${DATADIR}/doc/${PROGRAM_NAME}/copyright
-        ${DATADIR}/doc/${PROGRAM_NAME}/changelog.gz)
+        ${MANDIR}/it/man1/${PROGRAM_NAME}.1.gz)
     if(NOT EXISTS ${WORK_DIR}/${path})
         fail("${path} is not installed")
+    endif()
+endforeach()
+
+# Every menu's search reads Name, GenericName and Keywords (some read Comment too) and finds an
+# entry by the start of any of their words, in any case.
+entry_value(Name name)
+entry_value(GenericName generic_name)
+entry_value(Keywords keywords)
+string(TOLOWER "${name};${generic_name};${keywords}" searched)
+string(REGEX REPLACE "[ ;]+" ";" searched_words "${searched}")
+foreach(word IN LISTS SEARCH_WORDS)
+    string(TOLOWER "${word}" wanted)
+    set(found OFF)
+    foreach(candidate IN LISTS searched_words)
+        string(FIND "${candidate}" "${wanted}" at)
+        if(at EQUAL 0)
+            set(found ON)
+        endif()
+    endforeach()
+    if(NOT found)
+        fail("a menu search for '${word}' finds no word of Name, GenericName or Keywords")
     endif()
 endforeach()
 
