@@ -10,6 +10,11 @@ dir=$(cd "$1" && pwd)
 set -- "$dir"/ellittico_*.deb
 [ $# -eq 1 ] && [ -f "$1" ] || { echo "run_autopkgtest: expected one .deb in $dir: $*" >&2; exit 1; }
 rm -rf "$dir/autopkgtest"
+# The tests need the source's debian/ alone: autopkgtest copies the tree it is given, which here
+# holds every build tree besides.
+source=$(mktemp -d)
+trap 'rm -rf "$source"' EXIT
+cp -r "$top/debian" "$source/"
 run=""
 [ "$(id -u)" -eq 0 ] || run=sudo
-$run autopkgtest --output-dir "$dir/autopkgtest" "$1" "$top" -- null
+$run autopkgtest --output-dir "$dir/autopkgtest" "$1" "$source" -- null
