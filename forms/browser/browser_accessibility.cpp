@@ -13,6 +13,7 @@
 #include <QJsonObject>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QMetaObject>
 #include <QWidget>
 #include <qpa/qplatformaccessibility.h>
 #include <qpa/qplatformintegration.h>
@@ -164,6 +165,21 @@ public:
         m_syncing = false;
     }
 
+    // Changes come in bursts, a window shown reporting each of its controls: the mirror is made
+    // once, when the burst is over, and not once a change, which made the first frame wait.
+    void syncSoon() {
+        if (m_syncPending)
+            return;
+        m_syncPending = true;
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                m_syncPending = false;
+                sync();
+            },
+            Qt::QueuedConnection);
+    }
+
 protected:
     bool eventFilter(QObject* receiver, QEvent* event) override {
         switch (event->type()) {
@@ -176,7 +192,7 @@ protected:
         case QEvent::Resize:
         case QEvent::WindowStateChange:
             if (receiver->isWidgetType() && static_cast<QWidget*>(receiver)->isVisible())
-                sync();
+                syncSoon();
             break;
         default:
             break;
@@ -186,6 +202,7 @@ protected:
 
 private:
     bool m_syncing = false;
+    bool m_syncPending = false;
 };
 
 BrowserAccessibility* mirrorKeeper() {
@@ -210,7 +227,7 @@ void followChange(QAccessibleEvent* event) {
     case QAccessible::PopupMenuStart:
     case QAccessible::PopupMenuEnd:
         if (BrowserAccessibility* keeper = mirrorKeeper())
-            keeper->sync();
+            keeper->syncSoon();
         break;
     default:
         break;
