@@ -13,7 +13,6 @@
 #include <QJsonObject>
 #include <QLineEdit>
 #include <QMessageBox>
-#include <QMetaObject>
 #include <QWidget>
 #include <qpa/qplatformaccessibility.h>
 #include <qpa/qplatformintegration.h>
@@ -165,21 +164,6 @@ public:
         m_syncing = false;
     }
 
-    // Changes come in bursts, a window shown reporting each of its controls: the mirror is made
-    // once, when the burst is over, and not once a change, which made the first frame wait.
-    void syncSoon() {
-        if (m_syncPending)
-            return;
-        m_syncPending = true;
-        QMetaObject::invokeMethod(
-            this,
-            [this] {
-                m_syncPending = false;
-                sync();
-            },
-            Qt::QueuedConnection);
-    }
-
 protected:
     bool eventFilter(QObject* receiver, QEvent* event) override {
         switch (event->type()) {
@@ -192,7 +176,7 @@ protected:
         case QEvent::Resize:
         case QEvent::WindowStateChange:
             if (receiver->isWidgetType() && static_cast<QWidget*>(receiver)->isVisible())
-                syncSoon();
+                sync();
             break;
         default:
             break;
@@ -202,7 +186,6 @@ protected:
 
 private:
     bool m_syncing = false;
-    bool m_syncPending = false;
 };
 
 BrowserAccessibility* mirrorKeeper() {
@@ -227,7 +210,7 @@ void followChange(QAccessibleEvent* event) {
     case QAccessible::PopupMenuStart:
     case QAccessible::PopupMenuEnd:
         if (BrowserAccessibility* keeper = mirrorKeeper())
-            keeper->syncSoon();
+            keeper->sync();
         break;
     default:
         break;
