@@ -40,7 +40,7 @@ fi
 
 # The WebAssembly build and its tests ask for more: scripts/ensure_packages.sh web.
 if [ "${1:-}" = web ]; then
-    packages="$packages emscripten binaryen nodejs node-acorn googletest chromium gzip fonttools"
+    packages="$packages emscripten binaryen nodejs node-acorn googletest chromium gzip brotli fonttools"
 fi
 
 # diffoscope recommends a tool for every format it knows, some hundreds of packages: these products

@@ -8,9 +8,6 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QEvent>
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QWidget>
@@ -90,7 +87,32 @@ bool isModalWindow(const QAccessibleInterface& node) {
     return widget && widget->isWindow() && widget->isModal();
 }
 
-void describe(QAccessibleInterface& node, qint64 parent, QJsonArray& mirror) {
+// A JSON string, for the page's JSON.parse: a box's text is the user's, whatever it holds.
+void appendJsonString(QString& out, const QString& text) {
+    out += u'"';
+    for (const QChar c : text) {
+        if (c == u'"' || c == u'\\') {
+            out += u'\\';
+            out += c;
+        } else if (c.unicode() < 0x20) {
+            out += QStringLiteral("\\u%1").arg(c.unicode(), 4, 16, QLatin1Char('0'));
+        } else {
+            out += c;
+        }
+    }
+    out += u'"';
+}
+
+void appendField(QString& out, QStringView key, QStringView value) {
+    out += u",\"";
+    out += key;
+    out += u"\":";
+    out += value;
+}
+
+// The mirror written as JSON text as it is made, an element after another: Qt's JSON objects cost
+// more than the rest of it, and it is made at every change.
+void describe(QAccessibleInterface& node, qint64 parent, QString& mirror) {
     const QAccessible::State state = node.state();
     if (state.invisible)
         return;
@@ -102,24 +124,31 @@ void describe(QAccessibleInterface& node, qint64 parent, QJsonArray& mirror) {
         QString name = node.text(QAccessible::Name);
         if (name.isEmpty() && node.role() == QAccessible::Graphic)
             name = iconName(node);
-        QJsonObject element{
-            {QStringLiteral("id"), id},
-            {QStringLiteral("parent"), parent},
-            {QStringLiteral("role"), role},
-            {QStringLiteral("name"), name},
-            {QStringLiteral("description"), node.text(QAccessible::Description)},
-            {QStringLiteral("x"), place.x()},
-            {QStringLiteral("y"), place.y()},
-            {QStringLiteral("width"), place.width()},
-            {QStringLiteral("height"), place.height()},
-            {QStringLiteral("focused"), bool(state.focused)},
-            {QStringLiteral("disabled"), bool(state.disabled)},
-            {QStringLiteral("readOnly"), bool(state.readOnly)},
-            {QStringLiteral("modal"), bool(state.modal) || isModalWindow(node)},
-        };
-        if (node.role() == QAccessible::EditableText || node.role() == QAccessible::ComboBox)
-            element.insert(QStringLiteral("value"), node.text(QAccessible::Value));
-        mirror.append(element);
+        const auto flag = [](bool on) { return on ? u"true" : u"false"; };
+        if (!mirror.isEmpty())
+            mirror += u',';
+        mirror += u"{\"id\":";
+        mirror += QString::number(id);
+        appendField(mirror, u"parent", QString::number(parent));
+        mirror += u",\"role\":";
+        appendJsonString(mirror, role);
+        mirror += u",\"name\":";
+        appendJsonString(mirror, name);
+        mirror += u",\"description\":";
+        appendJsonString(mirror, node.text(QAccessible::Description));
+        appendField(mirror, u"x", QString::number(place.x()));
+        appendField(mirror, u"y", QString::number(place.y()));
+        appendField(mirror, u"width", QString::number(place.width()));
+        appendField(mirror, u"height", QString::number(place.height()));
+        appendField(mirror, u"focused", flag(state.focused));
+        appendField(mirror, u"disabled", flag(state.disabled));
+        appendField(mirror, u"readOnly", flag(state.readOnly));
+        appendField(mirror, u"modal", flag(state.modal || isModalWindow(node)));
+        if (node.role() == QAccessible::EditableText || node.role() == QAccessible::ComboBox) {
+            mirror += u",\"value\":";
+            appendJsonString(mirror, node.text(QAccessible::Value));
+        }
+        mirror += u'}';
     }
     // A window's menu bar first, as a reader meets it on the desktop, above the window's controls.
     QList<QAccessibleInterface*> children;
@@ -144,14 +173,14 @@ public:
         if (m_syncing)
             return;
         m_syncing = true;
-        QJsonArray mirror;
+        QString mirror;
         for (QWidget* window : QApplication::topLevelWidgets()) {
             if (!window->isVisible())
                 continue;
             if (QAccessibleInterface* node = QAccessible::queryAccessibleInterface(window))
                 describe(*node, 0, mirror);
         }
-        const QByteArray text = QJsonDocument(mirror).toJson(QJsonDocument::Compact);
+        const QByteArray text = (QLatin1Char('[') + mirror + QLatin1Char(']')).toUtf8();
         emscripten::val detail = emscripten::val::object();
         detail.set("mirror", std::string(text.constData(), size_t(text.size())));
         // The way back, for what a reader does to the mirror.

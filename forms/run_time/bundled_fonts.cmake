@@ -2,19 +2,24 @@
 # Carries faces inside a program where the platform may lack them (the Windows build): each taken
 # at build time from a Debian font package into the target's resources under :/fonts, which the
 # forms layer registers at start. Called with the faces as quadruples of file, directory, package,
-# and whether its licence lets a reduced copy keep the face's name (YES or NO).
+# and how a reduced copy may be named: YES where its licence lets it keep the face's name, or
+# "FAMILY=NEW FAMILY" where the licence reserves the name to the face as made.
 #
 # With ELLITTICO_REDUCE_CARRIED_FONTS (the browser build, where every byte is downloaded) such a
 # face is carried reduced to the characters of the languages written in Latin and Greek letters and
-# the common signs; a character beyond them is drawn by the platform's fallback face.
+# the common signs; a character beyond them is drawn by the platform's fallback face. A renamed one
+# is listed in :/font_substitutes, a line "FAMILY=NEW FAMILY" each, so that the program still asks
+# for the family by its own name.
 function(ellittico_carry_fonts target)
     set(reduced_characters
         "U+0000-024F,U+0300-036F,U+0370-03FF,U+1E00-1EFF,U+2000-206F,U+20A0-20CF,U+2100-214F,U+2190-21FF,U+2200-22FF,U+25A0-25FF,U+FFFD")
     set(faces ${ARGN})
     set(files "")
     set(packages "")
+    set(substitutes "")
     if(ELLITTICO_REDUCE_CARRIED_FONTS)
-        find_program(PYFTSUBSET pyftsubset REQUIRED)
+        # The interpreter Debian's python3-fonttools is installed for.
+        find_program(ELLITTICO_DEBIAN_PYTHON python3 PATHS /usr/bin NO_DEFAULT_PATH REQUIRED)
     endif()
     while(faces)
         list(POP_FRONT faces file directory package reducible)
@@ -23,16 +28,25 @@ function(ellittico_carry_fonts target)
         if(NOT path)
             message(FATAL_ERROR "${file} not found in ${directory}: install the Debian package ${package}")
         endif()
+        set(alias ${file})
         if(ELLITTICO_REDUCE_CARRIED_FONTS AND reducible)
-            set(reduced ${CMAKE_CURRENT_BINARY_DIR}/reduced_fonts/${file})
-            # Hinting, kerning and the layout features of the characters kept stay as they were;
-            # FontForge's time stamp is dropped.
+            set(renaming "")
+            if(reducible MATCHES "^(.+)=(.+)$")
+                set(renaming "${CMAKE_MATCH_1}" "${CMAKE_MATCH_2}")
+                string(FIND "${substitutes}" "${reducible}\n" listed)
+                if(listed EQUAL -1)
+                    string(APPEND substitutes "${reducible}\n")
+                endif()
+                string(REPLACE " " "" old_stem "${CMAKE_MATCH_1}")
+                string(REPLACE " " "" new_stem "${CMAKE_MATCH_2}")
+                string(REPLACE "${old_stem}" "${new_stem}" alias "${file}")
+            endif()
+            set(reduced ${CMAKE_CURRENT_BINARY_DIR}/reduced_fonts/${alias})
+            set(script ${PROJECT_SOURCE_DIR}/forms/run_time/reduce_face.py)
             add_custom_command(OUTPUT ${reduced}
-                COMMAND ${PYFTSUBSET} ${path} "--unicodes=${reduced_characters}"
-                        --layout-features=* --name-IDs=* --name-languages=* --notdef-outline
-                        --drop-tables+=FFTM
-                        --output-file=${reduced}
-                DEPENDS ${path}
+                COMMAND ${ELLITTICO_DEBIAN_PYTHON} ${script} ${path} ${reduced} "${reduced_characters}"
+                        ${renaming}
+                DEPENDS ${path} ${script}
                 COMMENT "Reducing ${file} to Latin, Greek and common signs"
                 VERBATIM)
             set(path_in_resources ${reduced})
@@ -41,7 +55,7 @@ function(ellittico_carry_fonts target)
         endif()
         list(APPEND files ${path_in_resources})
         list(APPEND packages ${package})
-        set_source_files_properties(${path_in_resources} PROPERTIES QT_RESOURCE_ALIAS ${file})
+        set_source_files_properties(${path_in_resources} PROPERTIES QT_RESOURCE_ALIAS ${alias})
         unset(path CACHE)
     endwhile()
     list(REMOVE_DUPLICATES packages)
@@ -53,4 +67,9 @@ function(ellittico_carry_fonts target)
         PREFIX "/fonts"
         OPTIONS --no-compress
         FILES ${files})
+    if(substitutes)
+        set(names ${CMAKE_CURRENT_BINARY_DIR}/reduced_fonts/font_substitutes)
+        file(CONFIGURE OUTPUT ${names} CONTENT "${substitutes}" @ONLY)
+        qt_add_resources(${target} "${target}_carried_font_names" PREFIX "/" BASE ${CMAKE_CURRENT_BINARY_DIR}/reduced_fonts FILES ${names})
+    endif()
 endfunction()

@@ -6,8 +6,10 @@
 #include <QApplication>
 #include <QDir>
 #include <QDirIterator>
+#include <QFile>
 #include <QFont>
 #include <QFontDatabase>
+#include <QHash>
 
 #include <array>
 
@@ -16,6 +18,27 @@ namespace forms {
 namespace {
 
 constexpr char fontResources[] = ":/fonts";
+// Faces carried under another family name, as their licence asks of a changed face: a line
+// "FAMILY=NEW FAMILY" each.
+constexpr char renamedFaces[] = ":/font_substitutes";
+
+// The program asks for a renamed face by its own name, which Qt then finds under the new one.
+QHash<QString, QString> substituteRenamedFaces() {
+    QHash<QString, QString> askedFor;
+    QFile names(QString::fromLatin1(renamedFaces));
+    if (!names.open(QIODevice::ReadOnly | QIODevice::Text))
+        return askedFor;
+    for (const QByteArray& line : names.readAll().split('\n')) {
+        const qsizetype equals = line.indexOf('=');
+        if (equals <= 0)
+            continue;
+        const QString family = QString::fromUtf8(line.left(equals));
+        const QString carried = QString::fromUtf8(line.mid(equals + 1));
+        QFont::insertSubstitution(family, carried);
+        askedFor.insert(carried, family);
+    }
+    return askedFor;
+}
 
 // Where a bare system lacks the family the platform names for menus and boxes, Qt takes the first
 // installed family of any kind, even a dingbat face; the carried sans face keeps them readable.
@@ -42,6 +65,7 @@ bool carriesFaces() {
 
 BundledFonts installBundledFonts() {
     BundledFonts result;
+    const QHash<QString, QString> askedFor = substituteRenamedFaces();
     QDirIterator files(QString::fromLatin1(fontResources), QDir::Files);
     while (files.hasNext()) {
         const QString file = files.next();
@@ -50,7 +74,8 @@ BundledFonts installBundledFonts() {
             result.failedFiles << file;
             continue;
         }
-        for (const QString& family : QFontDatabase::applicationFontFamilies(id)) {
+        for (QString family : QFontDatabase::applicationFontFamilies(id)) {
+            family = askedFor.value(family, family);
             if (!result.families.contains(family))
                 result.families << family;
         }

@@ -5,7 +5,8 @@
 
 namespace forms {
 
-// The faces the program carries, registered with Qt. Families is empty where the build carries
+// The faces the program carries, registered with Qt, by the family names the program asks for them
+// (a face carried renamed under the name it stands for). Families is empty where the build carries
 // none (then the system's fonts serve, as on Linux).
 struct BundledFonts {
     QStringList families;

@@ -2,7 +2,7 @@
 # Writes the site's own files into SITE_DIR: the program, Qt's loader and the icons under names
 # that carry a digest of their bytes (so that a host may let browsers keep them for good: a new
 # build is a new name), and the page, manifest and service worker that name them, each with its
-# gzip copy.
+# gzip and brotli copies.
 #   cmake -DSITE_DIR=... -DTEMPLATE_DIR=... -DPROGRAM_NAME=... -DPROGRAM=<path without extension>
 #         -DQT_LOADER=... -DICON_DIR=... -P write_site.cmake
 function(digest_of out)
@@ -73,4 +73,7 @@ configure_file("${TEMPLATE_DIR}/service_worker.js.in" "${SITE_DIR}/service-worke
 set(compressed index.html manifest.webmanifest service-worker.js ${ELLITTICO_PROGRAM_FILE}.js
     ${ELLITTICO_PROGRAM_FILE}.wasm ${ELLITTICO_QT_LOADER})
 execute_process(COMMAND gzip -9 -n -k -f ${compressed} WORKING_DIRECTORY "${SITE_DIR}"
+                COMMAND_ERROR_IS_FATAL ANY)
+# And a brotli copy, a fifth smaller again, which a host that has it sends in the gzip one's place.
+execute_process(COMMAND brotli -q 11 -k -f ${compressed} WORKING_DIRECTORY "${SITE_DIR}"
                 COMMAND_ERROR_IS_FATAL ANY)

@@ -1163,7 +1163,7 @@ const wasmOf = (folder) => {
     if (wasm.length !== 1)
         check(false, `${folder} holds one program (${wasm.join(', ')})`);
     const file = join(folder, wasm[0]);
-    return { bytes: statSync(file).size, gzipped: statSync(`${file}.gz`).size };
+    return { bytes: statSync(file).size, gzipped: statSync(`${file}.gz`).size, brotli: statSync(`${file}.br`).size };
 };
 let firstFrames = null;
 {
@@ -1192,5 +1192,6 @@ console.log(`first frame ${it.firstFrame} ms (it-IT), ${en.firstFrame} ms (en-US
     const grouped = (n) => n.toLocaleString('en-US');
     console.log(`first frame against a bare Qt window: ${program} ms / ${bare} ms = ${(program / bare).toFixed(2)} ` +
         `(medians of ${runs}, alternating), wasm bytes ${grouped(sizes.program.bytes)} / ` +
-        `${grouped(sizes.bare.bytes)}, ${grouped(sizes.program.gzipped)} / ${grouped(sizes.bare.gzipped)} gzipped`);
+        `${grouped(sizes.bare.bytes)}, ${grouped(sizes.program.gzipped)} / ${grouped(sizes.bare.gzipped)} gzipped, ` +
+        `${grouped(sizes.program.brotli)} / ${grouped(sizes.bare.brotli)} brotli`);
 }

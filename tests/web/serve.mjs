@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Serves the site folder on 127.0.0.1, as a static web host would: the precompressed .gz copy of
-// a file where there is one and the browser takes gzip, each file with its media type. A file
-// named by its content (a digest before its extension, as packaging/web/write_site.cmake names
-// the program's) never changes, and a browser may keep it for a year without asking; the others
-// (the page, the manifest, the service worker) are asked for again at each use, with validators.
+// Serves the site folder on 127.0.0.1, as a static web host would: the precompressed .br or .gz
+// copy of a file where there is one and the browser takes brotli or gzip, each file with its media
+// type. A file named by its content (a digest before its extension, as
+// packaging/web/write_site.cmake names the program's) never changes, and a browser may keep it for
+// a year without asking; the others (the page, the manifest, the service worker) are asked for
+// again at each use, with validators.
 //   node tests/web/serve.mjs SITE_DIR [PORT]     (PORT 0: any free port, printed)
 import { createServer } from 'node:http';
 import { readFile, stat } from 'node:fs/promises';
@@ -55,19 +56,22 @@ export async function serve(siteDir, port = 0) {
                 'Cache-Control': contentNamed.test(path) ? 'public, max-age=31536000, immutable' : 'no-cache',
                 Vary: 'Accept-Encoding',
             };
-            const gzip = /\bgzip\b/.test(request.headers['accept-encoding'] ?? '') && (await isFile(path + '.gz'));
-            const served = gzip ? path + '.gz' : path;
+            // Brotli's copy first, where the browser takes it, as a host that has both sends.
+            const accepted = request.headers['accept-encoding'] ?? '';
+            const encoding = /\bbr\b/.test(accepted) && (await isFile(path + '.br')) ? 'br'
+                : /\bgzip\b/.test(accepted) && (await isFile(path + '.gz')) ? 'gzip' : null;
+            const served = encoding ? `${path}.${encoding === 'br' ? 'br' : 'gz'}` : path;
             // Validators, so that a browser asks again and gets "not modified" for what it holds.
             const { size, mtime } = await stat(served);
-            headers.ETag = `"${size.toString(16)}-${Math.floor(mtime.getTime()).toString(16)}${gzip ? '-gz' : ''}"`;
+            headers.ETag = `"${size.toString(16)}-${Math.floor(mtime.getTime()).toString(16)}${encoding ? `-${encoding}` : ''}"`;
             headers['Last-Modified'] = mtime.toUTCString();
             if (request.headers['if-none-match'] === headers.ETag) {
                 response.writeHead(304, headers).end();
                 return;
             }
             const body = await readFile(served);
-            if (gzip)
-                headers['Content-Encoding'] = 'gzip';
+            if (encoding)
+                headers['Content-Encoding'] = encoding;
             headers['Content-Length'] = body.length;
             response.writeHead(200, headers).end(request.method === 'HEAD' ? undefined : body);
         } catch (error) {
