@@ -29,7 +29,7 @@ arm64 | armhf)
     ;;
 esac
 
-packages="cmake ninja-build g++ clang-format qt6-base-dev libgtest-dev libbenchmark-dev xvfb xauth fonts-dejavu-core desktop-file-utils appstream dpkg-dev file fonts-dejavu-extra fonts-liberation2 lintian devscripts debhelper autopkgtest locales groff-base clang libclang-rt-14-dev libx11-dev x11-utils openbox libxdamage-dev libxfixes-dev libxcb1-dev qt6-translations-l10n"
+packages="cmake ninja-build g++ clang-format qt6-base-dev libgtest-dev libbenchmark-dev xvfb xauth fonts-dejavu-core desktop-file-utils appstream dpkg-dev binutils file fonts-dejavu-extra fonts-liberation2 lintian devscripts debhelper autopkgtest locales groff-base clang libclang-rt-14-dev libx11-dev x11-utils openbox libxdamage-dev libxfixes-dev libxcb1-dev qt6-translations-l10n"
 if [ "${1:-}" = windows ]; then
     # The cross compiler and Qt's source (dpkg-dev unpacks it); wine with its own fonts, a display
     # server, a window manager and the tools that drive and read the program; locales for the
