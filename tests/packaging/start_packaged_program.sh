@@ -6,15 +6,7 @@
 #   start_packaged_program.sh build/release-<arch>
 set -eu
 if [ -z "${ELLITTICO_ON_OWN_DISPLAY:-}" ]; then
-    # xvfb-run's own choice of number reads the lock files in /tmp alone. Where /tmp is private
-    # (a chroot), that number may be taken by a server outside, whose abstract socket a client
-    # reaches first: such numbers are passed over too.
-    number=99
-    while [ -e "/tmp/.X$number-lock" ] || grep -q "@/tmp/.X11-unix/X$number\$" /proc/net/unix 2>/dev/null; do
-        number=$((number + 1))
-    done
-    ELLITTICO_ON_OWN_DISPLAY=1 exec xvfb-run --server-num="$number" \
-        "--server-args=-screen 0 1280x1024x24 -nolisten tcp" "$0" "$@"
+    ELLITTICO_ON_OWN_DISPLAY=1 exec "$(dirname "$0")/../shared/on_own_display.sh" "$0" "$@"
 fi
 
 fail() {

@@ -5,8 +5,7 @@
 #   run_under_window_manager.sh program [arguments...]
 set -eu
 if [ -z "${ELLITTICO_UNDER_WINDOW_MANAGER:-}" ]; then
-    ELLITTICO_UNDER_WINDOW_MANAGER=1 exec xvfb-run --auto-servernum \
-        "--server-args=-screen 0 1280x1024x24 -nolisten tcp" "$0" "$@"
+    ELLITTICO_UNDER_WINDOW_MANAGER=1 exec "$(dirname "$0")/../shared/on_own_display.sh" "$0" "$@"
 fi
 
 openbox --sm-disable >/dev/null 2>&1 &
