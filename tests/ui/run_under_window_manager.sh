@@ -8,14 +8,16 @@ if [ -z "${ELLITTICO_UNDER_WINDOW_MANAGER:-}" ]; then
     ELLITTICO_UNDER_WINDOW_MANAGER=1 exec "$(dirname "$0")/../shared/on_own_display.sh" "$0" "$@"
 fi
 
-openbox --sm-disable >/dev/null 2>&1 &
+# Openbox runs its start-up command once it manages the screen: a window shown before then would
+# be taken as one already there when it started, which it does not give the focus.
+ready=$(mktemp -u)
+openbox --sm-disable --startup "touch $ready" >/dev/null 2>&1 &
 manager=$!
-trap 'kill "$manager" 2>/dev/null || true' EXIT
-# A window manager announces itself on the root window once it manages.
+trap 'kill "$manager" 2>/dev/null || true; rm -f "$ready"' EXIT
 tries=0
-until xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; do
+until [ -e "$ready" ]; do
     tries=$((tries + 1))
-    if [ "$tries" -gt 100 ] || ! kill -0 "$manager" 2>/dev/null; then
+    if [ "$tries" -gt 400 ] || ! kill -0 "$manager" 2>/dev/null; then
         echo "openbox did not start on $DISPLAY" >&2
         exit 1
     fi
