@@ -32,7 +32,10 @@ done
 [ -s "$display_file" ] || { echo "error: Xvfb did not start" >&2; exit 1; }
 DISPLAY=:$(cat "$display_file")
 export DISPLAY
-openbox >/dev/null 2>&1 &
+# A task bar's strip along the screen's bottom, as Windows keeps one: the work area ends above it.
+openbox_config="$build/openbox-task-bar.xml"
+sed 's|<bottom>0</bottom>|<bottom>48</bottom>|' /etc/xdg/openbox/rc.xml >"$openbox_config"
+openbox --config-file "$openbox_config" >/dev/null 2>&1 &
 openbox=$!
 
 # Made first: its first start takes wine many seconds.
