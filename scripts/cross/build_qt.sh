@@ -113,25 +113,25 @@ if [ -f "$prefix/.complete" ]; then
 fi
 
 ensure_source
-# The fixes edit the shared source in place: both targets make the common ones, and a target's
-# own touch only files of its own platform, so neither changes what the other builds.
-"$here/qt_common_fixes.sh" "$src" >&2
-if [ -n "$own_fixes" ]; then
-    "$own_fixes" "$src" >&2
-fi
-
 work="$cache/work/qt-$target-$key"
 rm -rf "$work" "$prefix"
-mkdir -p "$work"
+mkdir -p "$work/build"
+# The fixes edit a copy of the source made for this build: the shared one stays as Debian made
+# it, for the other target and for the next change to the fixes.
+cp -a "$src" "$work/source"
+"$here/qt_common_fixes.sh" "$work/source" >&2
+if [ -n "$own_fixes" ]; then
+    "$own_fixes" "$work/source" >&2
+fi
 echo "Building Qt $version for $target into $prefix (once; $jobs jobs)" >&2
 # shellcheck disable=SC2046,SC2086
-(cd "$work" && "$src/configure" -prefix "$prefix" $platform_args -qt-host-path /usr \
+(cd "$work/build" && "$work/source/configure" -prefix "$prefix" $platform_args -qt-host-path /usr \
     $options \
     -- -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
     >"$work/configure.log" 2>&1) || { tail -n 40 "$work/configure.log" >&2; exit 1; }
-(cd "$work" && cmake --build . --parallel "$jobs" >"$work/build.log" 2>&1) ||
+(cd "$work/build" && cmake --build . --parallel "$jobs" >"$work/build.log" 2>&1) ||
     { grep -B2 -A8 -m 5 'error' "$work/build.log" >&2; exit 1; }
-(cd "$work" && cmake --install . >"$work/install.log" 2>&1) || { tail -n 40 "$work/install.log" >&2; exit 1; }
+(cd "$work/build" && cmake --install . >"$work/install.log" 2>&1) || { tail -n 40 "$work/install.log" >&2; exit 1; }
 printf '%s\n' "$options" >"$prefix/configure.options"
 touch "$prefix/.complete"
 rm -rf "$work"

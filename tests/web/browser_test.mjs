@@ -439,7 +439,6 @@ await page.mouse.click(22, clientTop / 2);
 await settle(page);
 await page.mouse.click(40, clientTop + 12);
 await page.waitForFunction(() => document.body.dataset.state === 'ended', null, { timeout: 5000 });
-await shot(page, 'ended');
 check(await page.textContent('#message') === 'Il programma è terminato.', '"Chiudi" ends it, and the page says so');
 await page.click('#again');
 await page.waitForFunction(() => document.body.dataset.state === 'running', null, { timeout: 60000 });
@@ -452,7 +451,6 @@ const en = await open('en-US');
 await settle(en.page);
 await calcola(en.page);
 texts = await readOutputs(en.page);
-await shot(en.page, 'calcola-en');
 check(same(texts, defaultResults), `"Calcola" in en-US writes ${texts.join(' ')}`);
 // A text box's own menu is Qt's, in Italian whatever the browser's language: its items as
 // Chromium's accessibility tree reads them from the page's mirror, without the shortcut beside.
@@ -467,7 +465,6 @@ check(same(texts, defaultResults), `"Calcola" in en-US writes ${texts.join(' ')}
     await en.page.mouse.click(boxes.Text1[0], clientTop + boxes.Text1[1], { button: 'right' });
     await settle(en.page);
     const items = await menus();
-    await shot(en.page, 'context-menu-en');
     check(same(items, ['Annulla', 'Rifai', 'Taglia', 'Copia', 'Incolla', 'Elimina', 'Seleziona tutto']),
         `a text box's menu is Italian in en-US: ${items?.join(', ')}`);
     await en.page.keyboard.press('Escape');
@@ -543,7 +540,6 @@ await en.context.close();
     const chart = find(nodes, 'region', 'induttori');
     check(chart && /^Grafico per avvolgere bobine/.test(chart.description),
         `"Costruire bobine" through it: the window "induttori", described "${chart?.description.slice(0, 40)}…"`);
-    await shot(reader, 'reader');
     check(errors.length === 0, `no page error (${errors.join('; ')})`);
     await context.close();
 }
@@ -774,7 +770,6 @@ for (const size of [{ width: 390, height: 844 }, { width: 320, height: 568 }, { 
         viewport: document.querySelector('meta[name=viewport]').content,
         touchAction: getComputedStyle(document.getElementById('screen')).touchAction,
     }));
-    await shot(phone, `phone-${name}`);
     check(laidOut.width >= client.width && laidOut.height >= client.height + clientTop && laidOut.scale < 1,
         `${name}: the whole of Form1 shows, the page scaled to ${laidOut.scale.toFixed(2)} ` +
         `(${laidOut.width}×${laidOut.height} CSS pixels on the screen)`);
@@ -782,7 +777,6 @@ for (const size of [{ width: 390, height: 844 }, { width: 320, height: 568 }, { 
         `${name}: zooming is allowed ("${laidOut.viewport}", touch-action ${laidOut.touchAction})`);
     await tap(phone, at.calcola);
     await settle(phone);
-    await shot(phone, `phone-${name}-calcola`);
     texts = await readOutputs(phone);
     check(same(texts, withSeparator(defaultResults, ',')), `${name}: "Calcola" tapped writes ${texts.join(' ')}`);
     check(errors.length === 0, `${name}: no page error (${errors.join('; ')})`);
@@ -800,7 +794,6 @@ for (const size of [{ width: 390, height: 844 }, { width: 320, height: 568 }, { 
     });
     await settle(phone);
     const after = await phone.evaluate(() => window.visualViewport.scale);
-    await shot(phone, 'phone-pinched');
     check(after > before * 1.3, `a pinch zooms the page in (scale ${before.toFixed(2)} to ${after.toFixed(2)})`);
     await context.close();
 }
@@ -818,7 +811,6 @@ for (const size of [{ width: 390, height: 844 }, { width: 320, height: 568 }, { 
     check(focused !== null, `a tap on a text box gives an editable element the focus (${focused}): the phone's keyboard`);
     await phone.keyboard.type('7x');
     await settle(phone);
-    await shot(phone, 'phone-typed');
     await tap(phone, at.calcola);
     await settle(phone);
     // The box's lit title bar, in the middle of the page where the box comes up.
@@ -887,7 +879,6 @@ for (const [phoneName, userAgent] of [['iPhone', iphone], ['Android', android]])
     const plain = await context.newPage();
     await plain.goto(`${origin}/`);
     const said = (await plain.innerText('#status')).trim();
-    await shot(plain, 'no-javascript');
     check(/JavaScript/.test(said) && !/Caricamento/.test(said), `with JavaScript off the page says "${said}"`);
     await context.close();
 }
@@ -1064,8 +1055,7 @@ async function watchLoading(from, name) {
     const started = Date.now();
     while (!showsForm1(decodePng(await visit.screenshot())) && Date.now() - started < 20000)
         await visit.waitForTimeout(50);
-    await shot(visit, 'offline');
-    check(showsForm1(decodePng(await visit.screenshot())), 'with the network gone, a reload starts the program all the same');
+    check(showsForm1(await shot(visit, 'offline')), 'with the network gone, a reload starts the program all the same');
     await context.close();
 }
 
@@ -1110,7 +1100,6 @@ async function watchLoading(from, name) {
         ...readdirSync(join(siteDir, 'licences')).filter((name) => name !== 'index.html')];
     await visit.click('a:text-is("LICENSE")');
     const text = await visit.evaluate(() => document.body.innerText);
-    await shot(visit, 'licences-offline');
     check(gone === 'stopped' && expected.every((name) => listed.includes(name)) && /SPDX-License-Identifier: GPL-3\.0-or-later/.test(text),
         `it lists ${listed.length} texts and LICENSE reads ` +
         `"${text.trim().split('\n')[0].trim()}"`);
