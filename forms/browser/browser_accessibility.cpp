@@ -10,6 +10,7 @@
 #include <QEvent>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QMetaObject>
 #include <QWidget>
 #include <qpa/qplatformaccessibility.h>
 #include <qpa/qplatformintegration.h>
@@ -163,7 +164,11 @@ void describe(QAccessibleInterface& node, qint64 parent, QString& mirror) {
         describe(*child, id, mirror);
 }
 
+// Its own meta-object, so that mirrorKeeper() finds it among the application's children and not
+// the first QObject there.
 class BrowserAccessibility final : public QObject {
+    Q_OBJECT
+
 public:
     explicit BrowserAccessibility(QObject* parent) : QObject(parent) {}
 
@@ -172,6 +177,23 @@ public:
     void sync() {
         if (m_syncing)
             return;
+        // The program's start shows its windows before the page's event loop runs, each control
+        // reporting itself some thirty times: one mirror, made once the start is over, where one
+        // a change kept the first frame waiting. From then on each change is mirrored as it
+        // comes, so that a reader never meets a mirror older than what it just did.
+        if (!m_started) {
+            if (!m_startPending) {
+                m_startPending = true;
+                QMetaObject::invokeMethod(
+                    this,
+                    [this] {
+                        m_started = true;
+                        sync();
+                    },
+                    Qt::QueuedConnection);
+            }
+            return;
+        }
         m_syncing = true;
         QString mirror;
         for (QWidget* window : QApplication::topLevelWidgets()) {
@@ -215,6 +237,8 @@ protected:
 
 private:
     bool m_syncing = false;
+    bool m_started = false;
+    bool m_startPending = false;
 };
 
 BrowserAccessibility* mirrorKeeper() {
@@ -322,3 +346,5 @@ void installBrowserAccessibility() {
 EMSCRIPTEN_BINDINGS(forms_accessibility) {
     emscripten::function(forms::page::accessibleAction, &forms::act);
 }
+
+#include "browser_accessibility.moc"
