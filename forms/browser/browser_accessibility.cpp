@@ -10,20 +10,28 @@
 #include <QEvent>
 #include <QLineEdit>
 #include <QMessageBox>
-#include <QMetaObject>
+#include <QPointer>
+#include <QTimer>
 #include <QWidget>
 #include <qpa/qplatformaccessibility.h>
 #include <qpa/qplatformintegration.h>
 
 #include <algorithm>
+#include <chrono>
 #include <emscripten/bind.h>
+#include <emscripten/eventloop.h>
+#include <emscripten/html5.h>
 #include <emscripten/val.h>
+#include <memory>
 #include <private/qguiapplication_p.h>
 #include <string>
 
 namespace forms {
 
 namespace {
+
+// How long the mirror waits for the first frame before it is made all the same.
+constexpr std::chrono::milliseconds startWithoutFrame{2000};
 
 // The ARIA role of an element that stands for an interface; empty for one that is only a
 // container, whose children the mirror takes into its parent.
@@ -177,23 +185,9 @@ public:
     void sync() {
         if (m_syncing)
             return;
-        // The program's start shows its windows before the page's event loop runs, each control
-        // reporting itself some thirty times: one mirror, made once the start is over, where one
-        // a change kept the first frame waiting. From then on each change is mirrored as it
-        // comes, so that a reader never meets a mirror older than what it just did.
-        if (!m_started) {
-            if (!m_startPending) {
-                m_startPending = true;
-                QMetaObject::invokeMethod(
-                    this,
-                    [this] {
-                        m_started = true;
-                        sync();
-                    },
-                    Qt::QueuedConnection);
-            }
+        // Until the first frame is drawn the mirror waits (start()).
+        if (!m_started)
             return;
-        }
         m_syncing = true;
         QString mirror;
         for (QWidget* window : QApplication::topLevelWidgets()) {
@@ -215,9 +209,52 @@ public:
         m_syncing = false;
     }
 
+    // The program's start shows its windows, each control reporting itself some thirty times, and
+    // the page builds an element for each: both kept the first frame waiting. Qt's accessibility
+    // is turned on and the mirror made once that frame is shown (or, with no frame, a little
+    // later); from then on each change is mirrored as it comes, so that a reader never meets a
+    // mirror older than what it just did.
+    void start() {
+        if (m_started)
+            return;
+        m_started = true;
+        // The controls report their changes only to an accessibility that is on, which the
+        // browser's platform never turns on itself.
+        if (QPlatformAccessibility* platform =
+                QGuiApplicationPrivate::platformIntegration()->accessibility())
+            platform->setActive(true);
+        sync();
+    }
+
+    void startAfterFirstFrame() {
+        if (m_startScheduled)
+            return;
+        m_startScheduled = true;
+        // Qt paints in an animation frame, which the page shows once that frame is over: the
+        // mirror is made in a task after the next frame, so that the first does not wait for it.
+        auto* keeper = new QPointer<BrowserAccessibility>(this);
+        emscripten_request_animation_frame(
+            [](double, void* data) -> EM_BOOL {
+                emscripten_set_timeout(
+                    [](void* data) {
+                        const std::unique_ptr<QPointer<BrowserAccessibility>> keeper(
+                            static_cast<QPointer<BrowserAccessibility>*>(data));
+                        if (*keeper)
+                            (*keeper)->start();
+                    },
+                    0, data);
+                return EM_FALSE;
+            },
+            keeper);
+    }
+
 protected:
     bool eventFilter(QObject* receiver, QEvent* event) override {
         switch (event->type()) {
+        case QEvent::Paint:
+            if (!m_startScheduled)
+                startAfterFirstFrame();
+            break;
         case QEvent::Show:
         case QEvent::Hide:
         case QEvent::FocusIn:
@@ -238,7 +275,7 @@ protected:
 private:
     bool m_syncing = false;
     bool m_started = false;
-    bool m_startPending = false;
+    bool m_startScheduled = false;
 };
 
 BrowserAccessibility* mirrorKeeper() {
@@ -334,11 +371,7 @@ void installBrowserAccessibility() {
     auto* keeper = new BrowserAccessibility(qApp);
     qApp->installEventFilter(keeper);
     QAccessible::installUpdateHandler(&followChange);
-    // The controls report their changes only to an accessibility that is on, which the
-    // browser's platform never turns on itself.
-    if (QPlatformAccessibility* platform =
-            QGuiApplicationPrivate::platformIntegration()->accessibility())
-        platform->setActive(true);
+    QTimer::singleShot(startWithoutFrame, keeper, &BrowserAccessibility::start);
 }
 
 } // namespace forms
