@@ -185,7 +185,7 @@ public:
     void sync() {
         if (m_syncing)
             return;
-        // Until the first frame is drawn the mirror waits (start()).
+        // Until the first frame is shown the mirror waits (start()).
         if (!m_started)
             return;
         m_syncing = true;
@@ -252,8 +252,7 @@ protected:
     bool eventFilter(QObject* receiver, QEvent* event) override {
         switch (event->type()) {
         case QEvent::Paint:
-            if (!m_startScheduled)
-                startAfterFirstFrame();
+            startAfterFirstFrame();
             break;
         case QEvent::Show:
         case QEvent::Hide:
