@@ -6,10 +6,12 @@
 #include "forms/run_time/platform_host.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDialog>
 #include <QGuiApplication>
 #include <QPointer>
 #include <QWindow>
+#include <qpa/qwindowsysteminterface.h>
 
 #include <emscripten/val.h>
 #include <string>
@@ -20,6 +22,28 @@ namespace forms::host {
 void install() {
     installBrowserPage();
     installBrowserAccessibility();
+}
+
+void beforeEventLoop() {
+    // The platform activates and places a window it shows a task later, and the widgets' polish
+    // and layouts wait in the posted events: the first frame showed the window inactive and laid
+    // out as it was made, and every control was painted again once that was done. Done first,
+    // the window is painted once, as it stays, when it is exposed. A round of the window
+    // system's events may post more, and those may ask the window system again: a few rounds.
+    QCoreApplication::sendPostedEvents();
+    for (int round = 0; round < 3; ++round) {
+        const bool windowSystemEvents =
+            QWindowSystemInterface::sendWindowSystemEvents(QEventLoop::AllEvents);
+        QCoreApplication::sendPostedEvents();
+        if (!windowSystemEvents)
+            break;
+    }
+}
+
+bool mayPaintBelowOne() {
+    // The browser's Qt keeps the ratio at the window's and at least 1, zoomed out or pinched
+    // (scripts/cross/qt_wasm_fixes.sh): the page scales the canvas.
+    return false;
 }
 
 std::optional<Qt::WindowFlags> topLevelFlags() {

@@ -8,6 +8,12 @@ namespace forms::host {
 
 void install() {}
 
+void beforeEventLoop() {}
+
+bool mayPaintBelowOne() {
+    return true;
+}
+
 std::optional<Qt::WindowFlags> topLevelFlags() {
     return std::nullopt;
 }

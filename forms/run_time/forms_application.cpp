@@ -28,8 +28,14 @@ FormsApplication::FormsApplication(int& argc, char** argv) : QApplication(argc, 
     installMenuBarKeys();
     // The menu bar that the keyboard reached is drawn by a style of its own over the platform's.
     replaceStyleForMenuBarKeys();
-    installPaintingBelowOne();
+    if (host::mayPaintBelowOne())
+        installPaintingBelowOne();
     host::install();
+}
+
+int FormsApplication::exec() {
+    host::beforeEventLoop();
+    return QApplication::exec();
 }
 
 bool FormsApplication::notify(QObject* receiver, QEvent* event) {

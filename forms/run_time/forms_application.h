@@ -38,6 +38,9 @@ public:
     // Reports the exception being handled as notify() does; outside a FormsApplication it goes on.
     static void reportEscapedFailure();
 
+    // QApplication::exec(), once what the windows shown so far asked of the platform is done.
+    static int exec();
+
 private:
     FormsApplication(int& argc, char** argv);
     friend std::unique_ptr<FormsApplication> startApplication(int& argc, char** argv,

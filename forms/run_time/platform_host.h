@@ -17,6 +17,12 @@ namespace forms::host {
 // What the application object adds to itself on this platform, once it stands.
 void install();
 
+// What is done once the program has shown its first windows, before the event loop runs.
+void beforeEventLoop();
+
+// Whether a window may be drawn at a device pixel ratio below 1 (painting_below_one.h).
+[[nodiscard]] bool mayPaintBelowOne();
+
 // The flags of every top-level window (WindowEnvironment::topLevelFlags).
 [[nodiscard]] std::optional<Qt::WindowFlags> topLevelFlags();
 
