@@ -159,6 +159,13 @@ void describe(QAccessibleInterface& node, qint64 parent, QString& mirror) {
         }
         mirror += u'}';
     }
+    // A closed combo box is its input on the page, with the field that takes the typing inside it
+    // (its focus child): its list is not shown, and asking Qt for the list would make its view.
+    if (node.role() == QAccessible::ComboBox && !state.expanded) {
+        if (QAccessibleInterface* field = node.focusChild(); field && field->isValid())
+            describe(*field, id, mirror);
+        return;
+    }
     // A window's menu bar first, as a reader meets it on the desktop, above the window's controls.
     QList<QAccessibleInterface*> children;
     for (int i = 0; i < node.childCount(); ++i) {

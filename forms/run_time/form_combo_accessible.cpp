@@ -77,7 +77,9 @@ QString FormComboAccessible::text(QAccessible::Text kind) const {
 QAccessible::State FormComboAccessible::state() const {
     QAccessible::State shown = QAccessibleWidget::state();
     shown.expandable = true;
-    shown.expanded = combo().view() && combo().view()->isVisible();
+    // The list's view is made the first time it is asked for: one not made yet is not open.
+    const auto* list = combo().findChild<const QAbstractItemView*>();
+    shown.expanded = list && list->isVisible();
     return shown;
 }
 

@@ -30,6 +30,7 @@ private slots:
     void comboBoxIsHeardByItsNameAndItsValue_data();
     void comboBoxIsHeardByItsNameAndItsValue();
     void comboBoxListOpensByItsAction();
+    void comboBoxStateLeavesItsListUnmade();
 
 private:
     [[nodiscard]] QComboBox& combo() const {
@@ -200,6 +201,18 @@ void FormAccessibilityTest::comboBoxListOpensByItsAction() {
     actions->doAction(QAccessibleActionInterface::showMenuAction());
     QTRY_VERIFY(!combo.view()->isVisible());
     QCOMPARE(box->text(QAccessible::Value), QStringLiteral("35"));
+}
+
+void FormAccessibilityTest::comboBoxStateLeavesItsListUnmade() {
+    // A browser's mirror asks for the state at every change: a list nobody opened is not made
+    // for it, before the first frame or after.
+    QComboBox& combo = this->combo();
+    QVERIFY(!combo.findChild<QAbstractItemView*>());
+    QAccessibleInterface* box = interfaceOf(&combo);
+    QVERIFY(box);
+    QVERIFY(box->state().expandable);
+    QVERIFY(!box->state().expanded);
+    QVERIFY(!combo.findChild<QAbstractItemView*>());
 }
 
 ELLITTICO_FORMS_TEST_MAIN(FormAccessibilityTest)
