@@ -6,13 +6,14 @@
 # "FAMILY=NEW FAMILY" where the licence reserves the name to the face as made.
 #
 # With ELLITTICO_REDUCE_CARRIED_FONTS (the browser build, where every byte is downloaded) such a
-# face is carried reduced to the characters of the languages written in Latin and Greek letters and
-# the common signs; a character beyond them is drawn by the platform's fallback face. A renamed one
-# is listed in :/font_substitutes, a line "FAMILY=NEW FAMILY" each, so that the program still asks
-# for the family by its own name.
+# face is carried reduced to the characters of the Western European languages (those of Windows'
+# Latin-1 code page, which the program's forms were written in) and a few signs of numbers and
+# units; a character beyond them, typed into a box, is drawn by the platform's fallback face. A
+# renamed one is listed in :/font_substitutes, a line "FAMILY=NEW FAMILY" each, so that the
+# program still asks for the family by its own name.
 function(ellittico_carry_fonts target)
     set(reduced_characters
-        "U+0000-024F,U+0300-036F,U+0370-03FF,U+1E00-1EFF,U+2000-206F,U+20A0-20CF,U+2100-214F,U+2190-21FF,U+2200-22FF,U+25A0-25FF,U+FFFD")
+        "U+0000-007F,U+00A0-00FF,U+0131,U+0152-0153,U+0160-0161,U+0178,U+017D-017E,U+0192,U+02C6-02C7,U+02D8-02DD,U+03A9,U+03BC,U+2000-200B,U+2010-2027,U+202F-2030,U+2032-2033,U+2039-203A,U+2044,U+20AC,U+2116,U+2122,U+2126,U+2212,U+221E,U+2248,U+2260,U+2264-2265,U+FFFD")
     set(faces ${ARGN})
     set(files "")
     set(packages "")
@@ -47,7 +48,7 @@ function(ellittico_carry_fonts target)
                 COMMAND ${ELLITTICO_DEBIAN_PYTHON} ${script} ${path} ${reduced} "${reduced_characters}"
                         ${renaming}
                 DEPENDS ${path} ${script}
-                COMMENT "Reducing ${file} to Latin, Greek and common signs"
+                COMMENT "Reducing ${file} to the characters of Western European languages"
                 VERBATIM)
             set(path_in_resources ${reduced})
         else()
