@@ -7,8 +7,9 @@
 // boxes, the focus and bad input; phones with touch and their keyboards; the page without JavaScript; the download's progress on
 // a slow connection, from a plain static server and from serve.mjs; a second visit from the
 // browser's cache; the site kept for a visit with no network; the page's description, touch icon
-// and licences, kept with the server stopped; and the first frame beside a bare
-// Qt window's (BARE_SITE_DIR, beside SITE_DIR), both from Python's plain static server.
+// and licences, kept with the server stopped; what the start asks of the page beside its first
+// frame; and the first frame beside a bare Qt window's (BARE_SITE_DIR, beside SITE_DIR), both from
+// Python's plain static server, and the bytes of a first visit.
 //   node tests/web/browser_test.mjs SITE_DIR BARE_SITE_DIR REFERENCE_DIR [SCREENSHOT_DIR]
 // REFERENCE_DIR holds the offscreen renderings of tools/screenshot, one folder per case (see
 // tests/web/test_web.sh). Prints a line per check and the figures; fails on the first miss.
@@ -1106,6 +1107,66 @@ async function watchLoading(from, name) {
     await context.close();
 }
 
+// ---- What the start asks of the page beside its first frame, from the plain static server: the
+// loading line follows the download at most once a frame, Form1's image goes to the canvas in
+// one frame alone (not again once the window is active and laid out), and the canvas, as large
+// as Form1 needs already, is not sized again: each sizing clears it and draws every window anew.
+{
+    const plain = await plainServer(sitesDir);
+    const context = await browser.newContext({ viewport, locale: 'it-IT' });
+    const page = await context.newPage();
+    await page.addInitScript(() => {
+        const seen = window.startSeen = { mostLinesInAFrame: 0, wholeImageFrames: [], sizings: 0 };
+        let frame = 0;
+        let lines = 0;
+        const nextFrame = () => {
+            frame += 1;
+            lines = 0;
+            requestAnimationFrame(nextFrame);
+        };
+        requestAnimationFrame(nextFrame);
+        new MutationObserver((records) => {
+            lines += records.filter((r) => r.target.id === 'message' || r.target.parentNode?.id === 'message').length;
+            seen.mostLinesInAFrame = Math.max(seen.mostLinesInAFrame, lines);
+        }).observe(document, { subtree: true, childList: true, characterData: true });
+        for (const kind of [WebGLRenderingContext, WebGL2RenderingContext]) {
+            for (const upload of ['texImage2D', 'texSubImage2D']) {
+                const original = kind.prototype[upload];
+                kind.prototype[upload] = function (...options) {
+                    const [width, height] = upload === 'texImage2D' ? options.slice(3, 5) : options.slice(4, 6);
+                    if (width === this.canvas.width && height === this.canvas.height && !seen.wholeImageFrames.includes(frame))
+                        seen.wholeImageFrames.push(frame);
+                    return original.apply(this, options);
+                };
+            }
+        }
+        const width = Object.getOwnPropertyDescriptor(HTMLCanvasElement.prototype, 'width');
+        Object.defineProperty(HTMLCanvasElement.prototype, 'width', {
+            get() { return width.get.call(this); },
+            set(value) {
+                if (seen.wholeImageFrames.length)
+                    seen.sizings += 1;
+                width.set.call(this, value);
+            },
+        });
+    });
+    await page.goto(`${plain.origin}/${basename(siteDir)}/`);
+    await page.waitForFunction(() => document.body.dataset.state === 'running', null, { timeout: 60000 });
+    const started = Date.now();
+    while (!showsForm1(decodePng(await page.screenshot())) && Date.now() - started < 60000)
+        await page.waitForTimeout(20);
+    // Past the mirror's making and the page's fitting, short of the caret's first blink.
+    await page.waitForTimeout(400);
+    const seen = await page.evaluate(() => window.startSeen);
+    await context.close();
+    plain.stop();
+    check(seen.mostLinesInAFrame === 1,
+        `the loading line changed at most once a frame (${seen.mostLinesInAFrame} at most)`);
+    check(seen.wholeImageFrames.length === 1,
+        `Form1's whole image went to the canvas in one frame (frames ${seen.wholeImageFrames.join(', ')})`);
+    check(seen.sizings === 0, `the canvas was not sized again after the first frame (${seen.sizings} times)`);
+}
+
 // ---- The first frame beside a bare Qt window's, both served as most people first try a static
 // site: Python's http.server in the folder of the sites, which sends every file as it is.
 
@@ -1154,6 +1215,11 @@ const wasmOf = (folder) => {
     const file = join(folder, wasm[0]);
     return { bytes: statSync(file).size, gzipped: statSync(`${file}.gz`).size, brotli: statSync(`${file}.br`).size };
 };
+// What a first visit downloads before the program runs, as a host that has the brotli copies
+// sends it: the page, Qt's loader, the program's JavaScript and its wasm.
+const downloadOf = (folder) => readdirSync(folder)
+    .filter((name) => /^(index\.html|qtloader\..*\.js|ellittico\..*\.(js|wasm))\.br$/.test(name))
+    .reduce((bytes, name) => bytes + statSync(join(folder, name)).size, 0);
 let firstFrames = null;
 {
     const plain = await plainServer(sitesDir);
@@ -1183,4 +1249,7 @@ console.log(`first frame ${it.firstFrame} ms (it-IT), ${en.firstFrame} ms (en-US
         `(medians of ${runs}, alternating), wasm bytes ${grouped(sizes.program.bytes)} / ` +
         `${grouped(sizes.bare.bytes)}, ${grouped(sizes.program.gzipped)} / ${grouped(sizes.bare.gzipped)} gzipped, ` +
         `${grouped(sizes.program.brotli)} / ${grouped(sizes.bare.brotli)} brotli`);
+    const download = downloadOf(siteDir);
+    check(download <= 3e6, `a first visit downloads ${grouped(download)} bytes of the program with brotli, ` +
+        'at most 3 MB');
 }
