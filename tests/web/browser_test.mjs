@@ -146,6 +146,12 @@ function showsForm1(picture) {
     return false;
 }
 
+// Screenshots until one holds Form1's first frame, or the time since `started` is up.
+async function untilForm1Shown(page, started, limit = 60000) {
+    while (!showsForm1(decodePng(await page.screenshot())) && Date.now() - started < limit)
+        await page.waitForTimeout(20);
+}
+
 async function open(locale) {
     const context = await browser.newContext({ viewport, locale });
     // A box's text is read as the user would take it: selected and copied.
@@ -157,8 +163,7 @@ async function open(locale) {
     await page.goto(`${origin}/`);
     const loadingLine = await page.textContent('#message');
     await page.waitForFunction(() => document.body.dataset.state === 'running', null, { timeout: 60000 });
-    while (!showsForm1(decodePng(await page.screenshot())) && Date.now() - started < 60000)
-        await page.waitForTimeout(20);
+    await untilForm1Shown(page, started);
     const firstFrame = Date.now() - started;
     return { context, page, errors, loadingLine, firstFrame };
 }
@@ -1053,9 +1058,7 @@ async function watchLoading(from, name) {
     await context.setOffline(true);
     await visit.reload();
     await visit.waitForFunction(() => document.body.dataset.state === 'running', null, { timeout: 60000 });
-    const started = Date.now();
-    while (!showsForm1(decodePng(await visit.screenshot())) && Date.now() - started < 20000)
-        await visit.waitForTimeout(50);
+    await untilForm1Shown(visit, Date.now(), 20000);
     check(showsForm1(await shot(visit, 'offline')), 'with the network gone, a reload starts the program all the same');
     await context.close();
 }
@@ -1152,9 +1155,7 @@ async function watchLoading(from, name) {
     });
     await page.goto(`${plain.origin}/${basename(siteDir)}/`);
     await page.waitForFunction(() => document.body.dataset.state === 'running', null, { timeout: 60000 });
-    const started = Date.now();
-    while (!showsForm1(decodePng(await page.screenshot())) && Date.now() - started < 60000)
-        await page.waitForTimeout(20);
+    await untilForm1Shown(page, Date.now());
     // Past the mirror's making and the page's fitting, short of the caret's first blink.
     await page.waitForTimeout(400);
     const seen = await page.evaluate(() => window.startSeen);
