@@ -24,9 +24,22 @@ file(COPY_FILE "${PROGRAM}.wasm" "${SITE_DIR}/${ELLITTICO_PROGRAM_FILE}.wasm")
 # The page counts the program's download against this: a host's compression hides it.
 file(SIZE "${PROGRAM}.wasm" ELLITTICO_PROGRAM_BYTES)
 
-digest_of(loader_digest "${QT_LOADER}")
+# Qt's loader checks that WebGL works by asking a canvas of its own for a context, which it then
+# lets go: four times before it asks for the program, some 8 ms each on the thread the start waits
+# for. The site's copy asks once and keeps the answer.
+file(READ "${QT_LOADER}" loader)
+set(webgl_check "    function webGLSupported() {\n")
+string(FIND "${loader}" "${webgl_check}" webgl_check_at)
+if(webgl_check_at EQUAL -1)
+    message(FATAL_ERROR "${QT_LOADER} checks WebGL otherwise than the site expects: see write_site.cmake")
+endif()
+string(REPLACE "${webgl_check}"
+       "    // Changed for this site from Qt's loader: WebGL asked for once, its answer kept.\n    var webGLAnswer;\n    function webGLSupported() {\n        if (webGLAnswer === undefined)\n            webGLAnswer = askForWebGL();\n        return webGLAnswer;\n    }\n\n    function askForWebGL() {\n"
+       loader "${loader}")
+file(WRITE "${SITE_DIR}/qtloader.js" "${loader}")
+digest_of(loader_digest "${SITE_DIR}/qtloader.js")
 set(ELLITTICO_QT_LOADER "qtloader.${loader_digest}.js")
-file(COPY_FILE "${QT_LOADER}" "${SITE_DIR}/${ELLITTICO_QT_LOADER}")
+file(RENAME "${SITE_DIR}/qtloader.js" "${SITE_DIR}/${ELLITTICO_QT_LOADER}")
 
 foreach(size 32 256)
     set(icon "${ICON_DIR}/main_window_icon-${size}.png")

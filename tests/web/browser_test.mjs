@@ -1112,14 +1112,30 @@ async function watchLoading(from, name) {
 
 // ---- What the start asks of the page beside its first frame, from the plain static server: the
 // loading line follows the download at most once a frame, Form1's image goes to the canvas in
-// one frame alone (not again once the window is active and laid out), and the canvas, as large
-// as Form1 needs already, is not sized again: each sizing clears it and draws every window anew.
+// one frame alone (not again once the window is active and laid out), the canvas, as large
+// as Form1 needs already, is not sized again: each sizing clears it and draws every window anew;
+// and before the program is asked for, one WebGL context is made to see that WebGL works (each
+// costs some 8 ms of the thread the start waits for).
 {
     const plain = await plainServer(sitesDir);
     const context = await browser.newContext({ viewport, locale: 'it-IT' });
     const page = await context.newPage();
     await page.addInitScript(() => {
-        const seen = window.startSeen = { mostLinesInAFrame: 0, wholeImageFrames: [], sizings: 0 };
+        const seen = window.startSeen = {
+            mostLinesInAFrame: 0, wholeImageFrames: [], sizings: 0, contextsBeforeProgram: 0, programAskedFor: false,
+        };
+        const getContext = HTMLCanvasElement.prototype.getContext;
+        HTMLCanvasElement.prototype.getContext = function (...options) {
+            if (!seen.programAskedFor && /webgl/.test(options[0]))
+                seen.contextsBeforeProgram += 1;
+            return getContext.apply(this, options);
+        };
+        const fetch = window.fetch;
+        window.fetch = (resource, ...options) => {
+            if (/\.wasm$/.test(resource instanceof Request ? resource.url : String(resource)))
+                seen.programAskedFor = true;
+            return fetch(resource, ...options);
+        };
         let frame = 0;
         let lines = 0;
         const nextFrame = () => {
@@ -1166,6 +1182,8 @@ async function watchLoading(from, name) {
     check(seen.wholeImageFrames.length === 1,
         `Form1's whole image went to the canvas in one frame (frames ${seen.wholeImageFrames.join(', ')})`);
     check(seen.sizings === 0, `the canvas was not sized again after the first frame (${seen.sizings} times)`);
+    check(seen.programAskedFor && seen.contextsBeforeProgram === 1,
+        `one WebGL context was made before the program was asked for (${seen.contextsBeforeProgram})`);
 }
 
 // ---- The first frame beside a bare Qt window's, both served as most people first try a static
