@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "forms/run_time/menu_bar_keys.h"
 
+#include "forms/run_time/deferred_style_icon.h"
+
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMenuBar>
@@ -94,6 +96,17 @@ public:
             return;
         }
         QProxyStyle::drawControl(element, option, painter, widget);
+    }
+
+    // Every menu bar makes a button for the menus that do not fit, with its icon, as it is made,
+    // and Fusion reads that icon's pictures then: some 10 ms of the browser's start, for a button
+    // that a form's short menu bar does not show. The pictures are read when it does.
+    QIcon standardIcon(StandardPixmap which, const QStyleOption* option,
+                       const QWidget* widget) const override {
+        if (which == SP_ToolBarHorizontalExtensionButton ||
+            which == SP_ToolBarVerticalExtensionButton)
+            return deferredStandardIcon(*baseStyle(), which);
+        return QProxyStyle::standardIcon(which, option, widget);
     }
 };
 

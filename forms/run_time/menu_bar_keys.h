@@ -11,7 +11,8 @@ namespace forms {
 void installMenuBarKeys();
 
 // Replaces the application's style with one over it that draws the menu bar's item the keyboard
-// reached as pressed, as no style of Qt's shows it. Once, by the application object.
+// reached as pressed, as no style of Qt's shows it, and that reads the pictures of a menu bar's
+// button for menus that do not fit only when that button shows. Once, by the application object.
 void replaceStyleForMenuBarKeys();
 
 } // namespace forms

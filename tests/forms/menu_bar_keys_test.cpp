@@ -8,7 +8,9 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QProxyStyle>
 #include <QSignalSpy>
+#include <QToolButton>
 #include <QWindow>
 
 #include <memory>
@@ -89,6 +91,9 @@ private slots:
     void altOrF10TakesTheKeyboardToTheBar();
     void downOpensTheMenuAndEscapeGoesBack();
     void enterOnACommandRunsIt();
+    void styleIconsAreTheBaseStyles_data();
+    void styleIconsAreTheBaseStyles();
+    void overflowButtonShowsTheBaseStylesIcon();
 
 private:
     std::unique_ptr<forms::test::TinyWindowWithMenu> m_window;
@@ -246,6 +251,40 @@ void MenuBarKeysTest::enterOnACommandRunsIt() {
     QTest::keyClick(&bar, Qt::Key_Return);
     QCOMPARE(ran.count(), 1);
     QCOMPARE(other.count(), 0);
+}
+
+// The icons the menu bar's style hands on, drawn, against its base style's own.
+void MenuBarKeysTest::styleIconsAreTheBaseStyles_data() {
+    QTest::addColumn<QStyle::StandardPixmap>("which");
+    QTest::newRow("menus that do not fit, across") << QStyle::SP_ToolBarHorizontalExtensionButton;
+    QTest::newRow("menus that do not fit, down") << QStyle::SP_ToolBarVerticalExtensionButton;
+    QTest::newRow("a message box's") << QStyle::SP_MessageBoxCritical;
+}
+
+void MenuBarKeysTest::styleIconsAreTheBaseStyles() {
+    QFETCH(QStyle::StandardPixmap, which);
+    const auto* style = qobject_cast<const QProxyStyle*>(QApplication::style());
+    QVERIFY(style);
+    const QImage expected = style->baseStyle()->standardIcon(which).pixmap(16, 16).toImage();
+    QVERIFY(!expected.isNull());
+    const QIcon icon = QApplication::style()->standardIcon(which);
+    QVERIFY(!icon.isNull());
+    QCOMPARE(icon.pixmap(16, 16).toImage(), expected);
+    // A copy drawn at another size, as a button on a screen of twice the pixels asks for it.
+    const QIcon copy = icon;
+    QCOMPARE(copy.pixmap(QSize(16, 16), 2.0).toImage(),
+             style->baseStyle()->standardIcon(which).pixmap(QSize(16, 16), 2.0).toImage());
+}
+
+void MenuBarKeysTest::overflowButtonShowsTheBaseStylesIcon() {
+    const auto& button = child<QToolButton>(menuBarOf(*m_window), u"qt_menubar_ext_button"_s);
+    const auto* style = qobject_cast<const QProxyStyle*>(QApplication::style());
+    QVERIFY(style);
+    QCOMPARE(button.icon().pixmap(16, 16).toImage(),
+             style->baseStyle()
+                 ->standardIcon(QStyle::SP_ToolBarHorizontalExtensionButton)
+                 .pixmap(16, 16)
+                 .toImage());
 }
 
 ELLITTICO_FORMS_TEST_MAIN(MenuBarKeysTest)
