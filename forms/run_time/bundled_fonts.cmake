@@ -10,12 +10,14 @@
 # Latin-1 code page, which the program's forms were written in) and a few signs of numbers and
 # units; a character beyond them, typed into a box, is drawn by the platform's fallback face. A
 # renamed one is listed in :/font_substitutes, a line "FAMILY=NEW FAMILY" each, so that the
-# program still asks for the family by its own name.
+# program still asks for the family by its own name. :/carried_faces names the files, a line each:
+# the platform may keep faces of its own under :/fonts (the browser's Qt does).
 function(ellittico_carry_fonts target)
     set(reduced_characters
         "U+0000-007F,U+00A0-00FF,U+0131,U+0152-0153,U+0160-0161,U+0178,U+017D-017E,U+0192,U+02C6-02C7,U+02D8-02DD,U+03A9,U+03BC,U+2000-200B,U+2010-2027,U+202F-2030,U+2032-2033,U+2039-203A,U+2044,U+20AC,U+2116,U+2122,U+2126,U+2212,U+221E,U+2248,U+2260,U+2264-2265,U+FFFD")
     set(faces ${ARGN})
     set(files "")
+    set(aliases "")
     set(packages "")
     set(substitutes "")
     if(ELLITTICO_REDUCE_CARRIED_FONTS)
@@ -55,6 +57,7 @@ function(ellittico_carry_fonts target)
             set(path_in_resources ${path})
         endif()
         list(APPEND files ${path_in_resources})
+        string(APPEND aliases "${alias}\n")
         list(APPEND packages ${package})
         set_source_files_properties(${path_in_resources} PROPERTIES QT_RESOURCE_ALIAS ${alias})
         unset(path CACHE)
@@ -68,9 +71,12 @@ function(ellittico_carry_fonts target)
         PREFIX "/fonts"
         OPTIONS --no-compress
         FILES ${files})
+    set(lists ${CMAKE_CURRENT_BINARY_DIR}/reduced_fonts/carried_faces)
+    file(CONFIGURE OUTPUT ${lists} CONTENT "${aliases}" @ONLY)
     if(substitutes)
-        set(names ${CMAKE_CURRENT_BINARY_DIR}/reduced_fonts/font_substitutes)
-        file(CONFIGURE OUTPUT ${names} CONTENT "${substitutes}" @ONLY)
-        qt_add_resources(${target} "${target}_carried_font_names" PREFIX "/" BASE ${CMAKE_CURRENT_BINARY_DIR}/reduced_fonts FILES ${names})
+        list(APPEND lists ${CMAKE_CURRENT_BINARY_DIR}/reduced_fonts/font_substitutes)
+        file(CONFIGURE OUTPUT ${CMAKE_CURRENT_BINARY_DIR}/reduced_fonts/font_substitutes
+             CONTENT "${substitutes}" @ONLY)
     endif()
+    qt_add_resources(${target} "${target}_carried_font_names" PREFIX "/" BASE ${CMAKE_CURRENT_BINARY_DIR}/reduced_fonts FILES ${lists})
 endfunction()

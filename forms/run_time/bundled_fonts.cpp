@@ -4,8 +4,6 @@
 #include "forms/windows/form_font.h"
 
 #include <QApplication>
-#include <QDir>
-#include <QDirIterator>
 #include <QFile>
 #include <QFont>
 #include <QFontDatabase>
@@ -17,7 +15,10 @@ namespace forms {
 
 namespace {
 
-constexpr char fontResources[] = ":/fonts";
+constexpr char fontResources[] = ":/fonts/";
+// The carried files by name, a line each: the browser's Qt keeps a face of its own under :/fonts,
+// which it registers itself.
+constexpr char carriedFaces[] = ":/carried_faces";
 // Faces carried under another family name, as their licence asks of a changed face: a line
 // "FAMILY=NEW FAMILY" each.
 constexpr char renamedFaces[] = ":/font_substitutes";
@@ -60,15 +61,19 @@ void useSansFaceForPlatformTexts(const QString& family) {
 } // namespace
 
 bool carriesFaces() {
-    return QDir(QString::fromLatin1(fontResources)).exists();
+    return QFile::exists(QString::fromLatin1(carriedFaces));
 }
 
 BundledFonts installBundledFonts() {
     BundledFonts result;
     const QHash<QString, QString> askedFor = substituteRenamedFaces();
-    QDirIterator files(QString::fromLatin1(fontResources), QDir::Files);
-    while (files.hasNext()) {
-        const QString file = files.next();
+    QFile names(QString::fromLatin1(carriedFaces));
+    if (!names.open(QIODevice::ReadOnly | QIODevice::Text))
+        return result;
+    for (const QByteArray& name : names.readAll().split('\n')) {
+        if (name.isEmpty())
+            continue;
+        const QString file = QString::fromLatin1(fontResources) + QString::fromUtf8(name);
         const int id = QFontDatabase::addApplicationFont(file);
         if (id < 0) {
             result.failedFiles << file;
