@@ -15,8 +15,11 @@ function(ellittico_carry_qt_catalogue target language)
         message(FATAL_ERROR "${file} not found: install the Debian package qt6-translations-l10n")
     endif()
     set_source_files_properties(${catalogue} PROPERTIES QT_RESOURCE_ALIAS ${file})
+    # Stored as it is, Qt reads it in place: inflating it took some 3 ms of the browser's start,
+    # and a host's compression of the program compresses it as well.
     qt_add_resources(${target} "${target}_qt_catalogue"
         PREFIX "/qt_translations"
+        OPTIONS --no-compress
         FILES ${catalogue})
     unset(catalogue CACHE)
 endfunction()
