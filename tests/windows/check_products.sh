@@ -21,9 +21,9 @@ fail() {
 }
 
 headers=$(x86_64-w64-mingw32-objdump -p "$program")
-echo "$headers" | grep -q '^Subsystem[[:space:]]*00000002' || fail "not a GUI program: a console window would open"
+printf '%s\n' "$headers" | grep -q '^Subsystem[[:space:]]*00000002' || fail "not a GUI program: a console window would open"
 
-dlls=$(echo "$headers" | sed -n 's/^[[:space:]]*DLL Name: //p')
+dlls=$(printf '%s\n' "$headers" | sed -n 's/^[[:space:]]*DLL Name: //p')
 [ -n "$dlls" ] || fail "no imports read"
 for dll in $dlls; do
     case $dll in
@@ -38,19 +38,20 @@ x86_64-w64-mingw32-objdump -h "$program" | grep -q '\.debug' && fail "debug sect
 x86_64-w64-mingw32-objdump -t "$program" | grep -q 'SYMBOL TABLE:' &&
     [ "$(x86_64-w64-mingw32-objdump -t "$program" | grep -c '^\[')" -gt 0 ] && fail "not stripped"
 
-# The version resource's strings are UTF-16: the program's and the installer's alike.
+# The version resource's strings are UTF-16: the program's and the installer's alike. The
+# program's strings hold its catalogue's too, with backslashes that echo would read as escapes.
 for file in "$program" "$installer"; do
     resource=$(strings -el "$file")
     for field in FileVersion ProductVersion; do
-        echo "$resource" | grep -A1 -x "$field" | tail -n 1 | grep -qx "$version" ||
+        printf '%s\n' "$resource" | grep -A1 -x "$field" | tail -n 1 | grep -qx "$version" ||
             fail "$(basename "$file"): $field is not $version"
     done
-    echo "$resource" | grep -A1 -x ProductName | tail -n 1 | grep -qx ellittico ||
+    printf '%s\n' "$resource" | grep -A1 -x ProductName | tail -n 1 | grep -qx ellittico ||
         fail "$(basename "$file"): no product name"
-    echo "$resource" | grep -A1 -x CompanyName | tail -n 1 | grep -qx 'Gli sviluppatori di ellittico' ||
+    printf '%s\n' "$resource" | grep -A1 -x CompanyName | tail -n 1 | grep -qx 'Gli sviluppatori di ellittico' ||
         fail "$(basename "$file"): no publisher in Italian"
     for field in FileDescription LegalCopyright; do
-        echo "$resource" | grep -A1 -x "$field" | tail -n 1 | grep -q . || fail "$(basename "$file"): no $field"
+        printf '%s\n' "$resource" | grep -A1 -x "$field" | tail -n 1 | grep -q . || fail "$(basename "$file"): no $field"
     done
 done
 echo "version $version in the program and the installer"
@@ -60,10 +61,10 @@ echo "version $version in the program and the installer"
 win10='<supportedOS Id="{8e0f7a12-bfb3-4fe8-b9a5-48fd50a15a9a}"/>'
 for file in "$program" "$installer"; do
     manifest=$(wrestool -x --raw -t 24 "$file" | tr -s ' \r\n' ' ') || fail "$(basename "$file"): no manifest"
-    echo "$manifest" | grep -q -F "$win10" || fail "$(basename "$file"): no supportedOS for Windows 10 and 11"
-    [ "$(echo "$manifest" | grep -o '<supportedOS ' | wc -l)" -eq 1 ] ||
+    printf '%s\n' "$manifest" | grep -q -F "$win10" || fail "$(basename "$file"): no supportedOS for Windows 10 and 11"
+    [ "$(printf '%s\n' "$manifest" | grep -o '<supportedOS ' | wc -l)" -eq 1 ] ||
         fail "$(basename "$file"): supportedOS for systems before Windows 10"
-    echo "$manifest" | grep -q '<dpiAwareness [^>]*>PerMonitorV2[,<]' ||
+    printf '%s\n' "$manifest" | grep -q '<dpiAwareness [^>]*>PerMonitorV2[,<]' ||
         fail "$(basename "$file"): not per-monitor (v2) DPI aware"
 done
 wrestool -x --raw -t 24 "$program" | tr -s ' \r\n' ' ' |
@@ -89,7 +90,7 @@ for file in ellittico.exe LICENSE.txt THIRD_PARTY_NOTICES.txt LEGGIMI.txt licenc
     licences/harfbuzz-COPYING.txt licences/libpng-LICENSE.txt licences/zlib-LICENSE.txt \
     licences/pcre2-LICENCE.txt licences/md4c-LICENSE.txt licences/double-conversion-LICENSE.txt \
     licences/fonts-liberation2.copyright licences/fonts-dejavu-extra.copyright; do
-    echo "$listing" | grep -qx "$top/$file" || fail "$file is not in the zip"
+    printf '%s\n' "$listing" | grep -qx "$top/$file" || fail "$file is not in the zip"
 done
 unzip -p "$archive" "$top/ellittico.exe" | cmp -s - "$program" || fail "the zip holds another program file"
 
