@@ -1,5 +1,6 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Writes the site's own files into SITE_DIR: the program, Qt's loader and the icons under names
+# Writes the site's own files into SITE_DIR: the program, Qt's loader (its WebGL check made once,
+# below) and the icons under names
 # that carry a digest of their bytes (so that a host may let browsers keep them for good: a new
 # build is a new name), and the page, manifest and service worker that name them, each with its
 # gzip and brotli copies.
