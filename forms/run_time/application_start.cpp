@@ -18,7 +18,7 @@ std::unique_ptr<FormsApplication> startApplication(int& argc, char** argv,
                                                    const ApplicationStart& start) {
     const QList<DisplaySetting> settings = choosePlatform(
         argc, argv,
-        {.named = start.platform, .preferX11 = start.preferX11, .carriedFaces = carriesFaces()});
+        {.named = start.platform, .preferX11 = start.preferX11, .carriedFaces = carriesFaces});
 
     // Where no display server answers, Qt would abort here with advice to reinstall the program.
     std::optional<PlatformStartGuard> platformStart;

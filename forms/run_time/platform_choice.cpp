@@ -28,8 +28,8 @@ QByteArray platformToRequest(const QList<DisplaySetting>& settings,
         xServerNamed = xServerNamed || named(setting, "DISPLAY") || named(setting, "-display");
     }
 #if defined(Q_OS_WIN)
-    if (request.carriedFaces &&
-        (platformVariableValue.isEmpty() || platformVariableValue == QLatin1String("windows")))
+    if ((platformVariableValue.isEmpty() || platformVariableValue == QLatin1String("windows")) &&
+        request.carriedFaces && request.carriedFaces())
         return QByteArrayLiteral("windows:fontengine=freetype");
 #endif
 #if QT_CONFIG(xcb)

@@ -6,6 +6,8 @@
 #include <QByteArray>
 #include <QList>
 
+#include <functional>
+
 namespace forms {
 
 // What the start says of the platform Qt is to show the windows on.
@@ -16,8 +18,9 @@ struct PlatformRequest {
     // The program's choice where the user made none: X11 wherever an X server is named, in a
     // Wayland session its XWayland.
     bool preferX11 = false;
-    // Whether the build carries the faces its windows are laid out with.
-    bool carriedFaces = false;
+    // Whether the build carries the faces its windows are laid out with: asked only where the
+    // answer chooses the platform, since the first look into the resources costs the start.
+    std::function<bool()> carriedFaces = {};
 };
 
 // The value QT_QPA_PLATFORM is to take, empty where what is set stands. A platform the user names
