@@ -71,12 +71,12 @@ function(ellittico_carry_fonts target)
         PREFIX "/fonts"
         OPTIONS --no-compress
         FILES ${files})
-    set(lists ${CMAKE_CURRENT_BINARY_DIR}/reduced_fonts/carried_faces)
-    file(CONFIGURE OUTPUT ${lists} CONTENT "${aliases}" @ONLY)
+    set(lists_dir ${CMAKE_CURRENT_BINARY_DIR}/reduced_fonts)
+    file(CONFIGURE OUTPUT ${lists_dir}/carried_faces CONTENT "${aliases}" @ONLY)
+    set(lists ${lists_dir}/carried_faces)
     if(substitutes)
-        list(APPEND lists ${CMAKE_CURRENT_BINARY_DIR}/reduced_fonts/font_substitutes)
-        file(CONFIGURE OUTPUT ${CMAKE_CURRENT_BINARY_DIR}/reduced_fonts/font_substitutes
-             CONTENT "${substitutes}" @ONLY)
+        file(CONFIGURE OUTPUT ${lists_dir}/font_substitutes CONTENT "${substitutes}" @ONLY)
+        list(APPEND lists ${lists_dir}/font_substitutes)
     endif()
-    qt_add_resources(${target} "${target}_carried_font_names" PREFIX "/" BASE ${CMAKE_CURRENT_BINARY_DIR}/reduced_fonts FILES ${lists})
+    qt_add_resources(${target} "${target}_carried_font_names" PREFIX "/" BASE ${lists_dir} FILES ${lists})
 endfunction()

@@ -23,13 +23,20 @@ constexpr char carriedFaces[] = ":/carried_faces";
 // "FAMILY=NEW FAMILY" each.
 constexpr char renamedFaces[] = ":/font_substitutes";
 
+// A list the build wrote among the resources, a line each; none where the build wrote none.
+QList<QByteArray> resourceLines(const char* resource) {
+    QFile list(QString::fromLatin1(resource));
+    if (!list.open(QIODevice::ReadOnly | QIODevice::Text))
+        return {};
+    QList<QByteArray> lines = list.readAll().split('\n');
+    lines.removeAll(QByteArray());
+    return lines;
+}
+
 // The program asks for a renamed face by its own name, which Qt then finds under the new one.
 QHash<QString, QString> substituteRenamedFaces() {
     QHash<QString, QString> askedFor;
-    QFile names(QString::fromLatin1(renamedFaces));
-    if (!names.open(QIODevice::ReadOnly | QIODevice::Text))
-        return askedFor;
-    for (const QByteArray& line : names.readAll().split('\n')) {
+    for (const QByteArray& line : resourceLines(renamedFaces)) {
         const qsizetype equals = line.indexOf('=');
         if (equals <= 0)
             continue;
@@ -67,12 +74,7 @@ bool carriesFaces() {
 BundledFonts installBundledFonts() {
     BundledFonts result;
     const QHash<QString, QString> askedFor = substituteRenamedFaces();
-    QFile names(QString::fromLatin1(carriedFaces));
-    if (!names.open(QIODevice::ReadOnly | QIODevice::Text))
-        return result;
-    for (const QByteArray& name : names.readAll().split('\n')) {
-        if (name.isEmpty())
-            continue;
+    for (const QByteArray& name : resourceLines(carriedFaces)) {
         const QString file = QString::fromLatin1(fontResources) + QString::fromUtf8(name);
         const int id = QFontDatabase::addApplicationFont(file);
         if (id < 0) {

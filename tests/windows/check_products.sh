@@ -40,18 +40,20 @@ x86_64-w64-mingw32-objdump -t "$program" | grep -q 'SYMBOL TABLE:' &&
 
 # The version resource's strings are UTF-16: the program's and the installer's alike. The
 # program's strings hold its catalogue's too, with backslashes that echo would read as escapes.
+# The value a field of the version resource is given: the string after its name.
+field_value() {
+    printf '%s\n' "$resource" | grep -A1 -x "$1" | tail -n 1
+}
 for file in "$program" "$installer"; do
     resource=$(strings -el "$file")
     for field in FileVersion ProductVersion; do
-        printf '%s\n' "$resource" | grep -A1 -x "$field" | tail -n 1 | grep -qx "$version" ||
-            fail "$(basename "$file"): $field is not $version"
+        field_value "$field" | grep -qx "$version" || fail "$(basename "$file"): $field is not $version"
     done
-    printf '%s\n' "$resource" | grep -A1 -x ProductName | tail -n 1 | grep -qx ellittico ||
-        fail "$(basename "$file"): no product name"
-    printf '%s\n' "$resource" | grep -A1 -x CompanyName | tail -n 1 | grep -qx 'Gli sviluppatori di ellittico' ||
+    field_value ProductName | grep -qx ellittico || fail "$(basename "$file"): no product name"
+    field_value CompanyName | grep -qx 'Gli sviluppatori di ellittico' ||
         fail "$(basename "$file"): no publisher in Italian"
     for field in FileDescription LegalCopyright; do
-        printf '%s\n' "$resource" | grep -A1 -x "$field" | tail -n 1 | grep -q . || fail "$(basename "$file"): no $field"
+        field_value "$field" | grep -q . || fail "$(basename "$file"): no $field"
     done
 done
 echo "version $version in the program and the installer"
